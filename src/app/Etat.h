@@ -1,0 +1,32 @@
+#pragma once
+// The one state record of the program: everything the window and the core
+// share. The main window owns it; every test builds its own.
+#include <cstdint>
+#include <string>
+
+#include "robot/Robot.h"
+
+namespace tarvel {
+
+// Display modes of the "Affichage" frame.
+enum ModeAffichage : int16_t { TraitCache = 1, FilDeFer = 2, Ombree = 3 };
+
+struct Etat {
+    std::string DossierProgramme;  // folder of the executable, no trailing separator
+    std::string FichierRobot;      // full path of the current robot's file
+    int16_t VitesseSimulation = 50;
+    int16_t ModeAffichage = Ombree;
+
+    Robot robot;
+    bool RobotCharge = false;
+    Element Piece;
+
+    Vue vue;      // the current view
+    Vue vueBase;  // the base view read with the robot file
+    Grille grille;
+
+    std::string FichierSettings() const { return DossierProgramme + "/Tarvel.ini"; }
+    std::string DossierRobots() const { return DossierProgramme + "/Robot_def/"; }
+};
+
+}  // namespace tarvel

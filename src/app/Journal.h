@@ -1,0 +1,32 @@
+#pragma once
+// The message log's contents. It does not scroll: when the next line would
+// start at or below the bottom of the area, the area is emptied first. A lit
+// indicator stays lit until hidden; emptying the log leaves it as it is.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarvel {
+
+class Journal {
+public:
+    // Heights in the area's own units (pixels in the window).
+    void Dimensionner(int hauteurZone, int hauteurLigne);
+    void Ecrire(const std::string& texte, int16_t voyant);
+    void Effacer();
+    void CacherVoyant(int16_t voyant);
+
+    const std::vector<std::string>& Lignes() const { return lignes_; }
+    int CurrentY() const { return currentY_; }
+    bool VoyantVisible(int16_t voyant) const;
+
+private:
+    std::vector<std::string> lignes_;
+    int currentY_ = 0;
+    int hauteurZone_ = 155;
+    int hauteurLigne_ = 12;
+    std::array<bool, 3> voyants_{};
+};
+
+}  // namespace tarvel

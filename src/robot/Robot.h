@@ -1,0 +1,83 @@
+#pragma once
+// The robot record and its elements, as the robot definition file fills them.
+// Records are values: copying one copies everything it owns.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geometry/Vecteur.h"
+#include "mesh/Maillage.h"
+
+namespace tarvel {
+
+struct CouleurRGB {
+    int32_t R = 0, G = 0, B = 0;
+    bool operator==(const CouleurRGB&) const = default;
+};
+
+// Splits c = R + 256 G + 65536 B; floors toward minus infinity, so a negative
+// c gives a negative B.
+CouleurRGB DecomposerCouleur(int32_t c);
+
+// What an element's Type_axe makes of its Valeur.
+enum TypeAxe : int16_t {
+    AxeFixe = 0,
+    AxeRotatif = 1,
+    AxeLineaire = 2,
+    AxeLineaireSeul = 3,   // moves alone; later elements do not follow
+    AxeRotatifSeul = 4,    // turns alone (the gripper jaws)
+    AxeCalcule = 5,        // value from other elements through CalculAxe
+    AxeLineaireOutil = 6,  // moves the tool frame only
+};
+
+struct Element {
+    int16_t NumeroListe = 0;
+    std::string Nom;
+    std::string Fichier;
+    Maillage maillage;
+    Vecteur Origine;
+    int16_t Type_axe = AxeFixe;
+    std::vector<float> CalculAxe{0.0f};  // signed element indices at 1..k; entry 0 unused
+    int16_t Element_Associe = 0;
+    int16_t Connexion_Verin = 0;
+    int16_t Equivalence_Axe = 0;
+    Vecteur vecteur;
+    double Valeur = 0;
+    CouleurRGB Couleur;
+    int32_t Mini_axe = 0;
+    int32_t Maxi_axe = 0;
+    int32_t Valeur_Base = 0;
+    int32_t StepAffichage = 0;
+};
+
+struct Robot {
+    std::string Nom;
+    int16_t Type = 0;
+    int16_t PositionLineaire = 0;
+    int16_t SynchroAxe = 0;
+    int16_t NB_axe = 0;
+    int16_t Element_Principaux = 0;
+    std::vector<Element> Elements;  // indices 0..E, chain order
+    int16_t Pince = 0;
+    int16_t Matrice = 0;
+    Vecteur Pt;
+    // Columns Vx, Vy, Vz: M[r][c]. Zero until a robot file sets it.
+    std::array<std::array<double, 3>, 3> MatriceRepere{};
+    Vecteur Position_Piece;
+
+    int DernierElement() const { return static_cast<int>(Elements.size()) - 1; }
+};
+
+// The view of a robot: single-precision, as the definition file stores it.
+struct Vue {
+    float xm = 0, ym = 0, zm = 0;  // rotations in degrees
+    float Zoom = 0;
+    float PosX = 0, PosY = 0;
+};
+
+struct Grille {
+    int16_t GrilleX = 50, GrilleY = 50, PasGrille = 20;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,85 @@
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "app/Erreurs.h"
+#include "geometry/Angles.h"
+
+namespace tarvel {
+namespace {
+
+bool Egal(double a, double b, double eps = 1e-12) {
+    return std::fabs(a - b) <= eps;
+}
+
+TEST(Angles, ConstantsAreThoseOfAtan) {
+    EXPECT_EQ(Pi, 4 * std::atan(1.0));
+    EXPECT_EQ(RadEnDeg, 180 / (4 * std::atan(1.0)));
+    EXPECT_EQ(DegEnRad, 4 * std::atan(1.0) / 180);
+}
+
+TEST(Angles, ArcFunctionsAndTheirEdges) {
+    EXPECT_EQ(ArcSinus(1 + 0x1p-52), 2 * std::atan(1.0));
+    EXPECT_EQ(ArcSinus(-1), -2 * std::atan(1.0));
+    EXPECT_EQ(ArcSinus(0.5), std::atan(0.5 / std::sqrt(0.75)));
+    EXPECT_EQ(ArcCosinus(1 + 0x1p-52), 0.0);
+    EXPECT_EQ(ArcCosinus(-1 - 0x1p-52), 4 * std::atan(1.0));
+    EXPECT_TRUE(Egal(ArcCosinus(0.5), Pi / 3));
+    EXPECT_THROW(ArcSinus(1.001), ErreurArgument);
+    EXPECT_THROW(ArcCosinus(-1.001), ErreurArgument);
+}
+
+TEST(Angles, PolarAngleCases) {
+    struct Cas {
+        double x, y, attendu;
+    };
+    const Cas cas[] = {{0, 0, 0},           {-1, 0, Pi},    {0, -2, -Pi / 2}, {0, 3, Pi / 2}, {-1, -1, -3 * Pi / 4},
+                       {-1, 1, 3 * Pi / 4}, {1, 1, Pi / 4}, {2, 0, 0}};
+    for (const Cas& c : cas) EXPECT_TRUE(Egal(AnglePolaire(c.x, c.y), c.attendu)) << c.x << "," << c.y;
+}
+
+TEST(Angles, SegmentAndVectorMeasures) {
+    Vecteur o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, mx{-1, 0, 0};
+    EXPECT_EQ(AngleSegments(o, x, {2, 0, 0}), 0);
+    EXPECT_EQ(AngleSegments(o, x, o), 180);
+    EXPECT_EQ(AngleSegments(o, o, x), 0);
+    EXPECT_TRUE(Egal(AngleSegments(o, x, {1, 1, 0}), 90));
+
+    EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, z), 90));
+    EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, {0, 0, -1}), -90));
+    EXPECT_EQ(AngleVecteursSigne(x, mx, z), 0);
+    EXPECT_EQ(AngleVecteursSigne(o, y, z), 0);
+
+    EXPECT_TRUE(Egal(AngleSegmentsSigne(o, x, {1, 1, 0}, z), -90));
+    EXPECT_TRUE(Egal(AngleSegmentsSigne(o, x, {1, -1, 0}, z), 90));
+    EXPECT_EQ(AngleSegmentsSigne(o, x, o, z), 180);
+}
+
+TEST(Angles, RotationAndRounding) {
+    Vecteur v = RotationAutourAxe({0, 0, 1}, 90, {1, 0, 0});
+    EXPECT_TRUE(Egal(v.x, 0) && Egal(v.y, 1) && Egal(v.z, 0));
+    v = RotationAutourAxe({1, 0, 0}, -90, {0, 1, 0});
+    EXPECT_TRUE(Egal(v.x, 0) && Egal(v.y, 0) && Egal(v.z, -1));
+    v = RotationAutourAxe({0, 0, 2}, 0, {1, 2, 3});  // a non-unit axis is used as given
+    EXPECT_EQ(v, (Vecteur{1, 2, 3}));
+
+    EXPECT_EQ(ArrondiDecimales(-0.125, 2), -0.12);
+    EXPECT_EQ(ArrondiDecimales(0.125, 2), 0.13);
+    EXPECT_EQ(ArrondiDecimales(2.5, 0), 3);
+    EXPECT_EQ(ArrondiDecimales(-2.5, 0), -2);
+    EXPECT_EQ(ArrondiDecimales(1.23456, 3), 1.235);
+}
+
+TEST(Vecteur, Arithmetic) {
+    Vecteur p{1, 2, 3}, q{4, 6, 8};
+    EXPECT_EQ(ProduitVectoriel({1, 0, 0}, {0, 1, 0}), (Vecteur{0, 0, 1}));
+    EXPECT_EQ(ProduitScalaire(p, q), 40);
+    EXPECT_EQ(Norme({3, 4, 0}), 5);
+    EXPECT_EQ(Distance(p, q), std::sqrt(50.0));
+    EXPECT_EQ(DifferenceVecteurs(q, p), (Vecteur{3, 4, 5}));
+    EXPECT_EQ(SoustraireMultiple(q, p, 2), (Vecteur{2, 2, 2}));
+    EXPECT_EQ(AjouterMultiple(p, q, 0.5), (Vecteur{3, 5, 7}));
+    EXPECT_EQ(Milieu(p, q), (Vecteur{2.5, 4, 5.5}));
+}
+
+}  // namespace
+}  // namespace tarvel

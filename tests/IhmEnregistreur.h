@@ -18,9 +18,16 @@ public:
         lignes.clear();
         ++effacements;
     }
+    void MessageErreur(const std::string& titre, const std::string& texte) override {
+        messages.push_back({titre, texte});
+    }
 
     std::vector<Ligne> lignes;
     int effacements = 0;
+    struct Message {
+        std::string titre, texte;
+    };
+    std::vector<Message> messages;
 };
 
 }  // namespace tarvel

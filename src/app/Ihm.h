@@ -14,6 +14,8 @@ public:
     virtual ~Ihm() = default;
     virtual void EcrireLog(const std::string& texte, int16_t voyant) = 0;
     virtual void EffacerLog() = 0;
+    // A message box with the critical-error icon ("Error #" and a number as title).
+    virtual void MessageErreur(const std::string& titre, const std::string& texte) = 0;
 };
 
 }  // namespace tarvel

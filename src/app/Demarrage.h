@@ -1,0 +1,17 @@
+#pragma once
+// What the start-up reads from the settings file.
+#include <string>
+
+#include "app/Etat.h"
+#include "app/Ihm.h"
+
+namespace tarvel {
+
+// Full path of the current robot's definition file: the robot folder and the
+// "Fichier" of section "Robot" & Robot_Act. A Robot_Act absent or without a
+// number is robot 0, whose section does not exist, so the path is the robot
+// folder itself. A Robot_Act beyond the int16 range is reported in the log and
+// also read as robot 0.
+std::string FichierRobotCourant(const Etat& etat, Ihm& ihm);
+
+}  // namespace tarvel

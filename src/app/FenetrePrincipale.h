@@ -1,0 +1,64 @@
+#pragma once
+// TARVEL_FRM, the main window: the program editor, the 3D view and the bottom
+// panel with its frames. It owns the state record and is the core's window
+// interface; each frame is a panel class of its own, this class only wires.
+#include <QMainWindow>
+#include <QTextEdit>
+#include <string>
+
+#include "app/Etat.h"
+#include "app/Ihm.h"
+
+namespace tarvel {
+
+class MessageLog;
+class PanneauAffichage;
+class PanneauVue;
+class PanneauSimulation;
+class PanneauJog;
+class PanneauAbsolu;
+class PanneauTransformation;
+class PanneauDestination;
+class PanneauPince;
+class PanneauCommandes;
+
+class FenetrePrincipale : public QMainWindow, public Ihm {
+    Q_OBJECT
+public:
+    explicit FenetrePrincipale(const std::string& dossierProgramme);
+
+    // The start-up: settings, current robot, first display.
+    void Charger();
+
+    Etat& etat() { return etat_; }
+
+    void EcrireLog(const std::string& texte, int16_t voyant) override;
+    void EffacerLog() override;
+    void MessageErreur(const std::string& titre, const std::string& texte) override;
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    void CreerSupport();
+    void Connecter();
+    void Disposer();
+    void MontrerVoyants();
+
+    Etat etat_;
+    QTextEdit* programme_ = nullptr;
+    QWidget* pic_ = nullptr;
+    QWidget* support_ = nullptr;
+    MessageLog* log_ = nullptr;
+    PanneauAffichage* affichage_ = nullptr;
+    PanneauVue* vue_ = nullptr;
+    PanneauSimulation* simulation_ = nullptr;
+    PanneauJog* jog_ = nullptr;
+    PanneauAbsolu* absolu_ = nullptr;
+    PanneauTransformation* transformation_ = nullptr;
+    PanneauDestination* destination_ = nullptr;
+    PanneauPince* pince_ = nullptr;
+    PanneauCommandes* commandes_ = nullptr;
+};
+
+}  // namespace tarvel

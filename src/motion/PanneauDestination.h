@@ -1,0 +1,30 @@
+#pragma once
+// The "Position Destination" frame: the Cartesian destination, the arm
+// configuration, undo / go / redo, and the three indicator lights.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <array>
+
+namespace tarvel {
+
+class PanneauDestination : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanneauDestination(QWidget* parent);
+    // Lights 1 and 2 placed exactly over light 0, each covering it when shown.
+    void EmpilerVoyants();
+
+    std::array<QLineEdit*, 6> AxeDestination{};
+    std::array<QLabel*, 6> LabelAxeDestination{};
+    QCheckBox* PositionHaute = nullptr;
+    QCheckBox* PositionGauche = nullptr;
+    QToolButton* CommandUndo = nullptr;
+    QToolButton* CommandGoto = nullptr;
+    QToolButton* CommandRedo = nullptr;
+    std::array<QLabel*, 3> PictureVoyant{};
+};
+
+}  // namespace tarvel

@@ -1,0 +1,36 @@
+#pragma once
+// The "Control Manuel" frame: for each axis 1 to 7 its label, value box,
+// slider and axis-kind picture; and the "Simulation" frame with the speed.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <array>
+
+namespace tarvel {
+
+class PanneauJog : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanneauJog(QWidget* parent);
+    // Shows or hides the four controls of axis i (1..7).
+    void AfficherAxe(int i, bool visible);
+    // The axis-kind picture number (1..5) on axis i.
+    void ImageAxe(int i, int numero);
+
+    // Index 0 unused, as axes count from 1.
+    std::array<QLabel*, 8> LabelAxeRobot{};
+    std::array<QLineEdit*, 8> AxeRobot{};
+    std::array<QSlider*, 8> SliderAxeRobot{};
+    std::array<QLabel*, 8> PictureAxeRobot{};
+};
+
+class PanneauSimulation : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanneauSimulation(QWidget* parent);
+
+    QSlider* SliderIncrement = nullptr;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,32 @@
+#pragma once
+// The "Affichage" frame (display mode, grid, vectors) and the "Vue" frame
+// (camera presets).
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+
+namespace tarvel {
+
+class PanneauAffichage : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanneauAffichage(QWidget* parent);
+    // The mode of the selected button: 1, 2 or 3; the last selected one wins.
+    int16_t ModeChoisi() const;
+
+    std::array<QRadioButton*, 3> OPT{};
+    QCheckBox* CHK = nullptr;
+    QCheckBox* Optiontracer = nullptr;
+};
+
+class PanneauVue : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PanneauVue(QWidget* parent);
+
+    std::array<QRadioButton*, 4> OptionVue{};
+};
+
+}  // namespace tarvel

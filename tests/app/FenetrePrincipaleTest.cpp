@@ -1,0 +1,143 @@
+// The main window as the user meets it: its menus, its frames and the
+// start-up until the current robot's file is found.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSlider>
+#include <QtTest>
+
+#include "DossierTemporaire.h"
+#include "app/FenetrePrincipale.h"
+#include "app/MessageLog.h"
+
+namespace tarvel {
+
+class FenetrePrincipaleTest : public QObject {
+    Q_OBJECT
+
+    template <typename T>
+    static T* Trouver(QWidget& w, const QString& nom) {
+        T* t = w.findChild<T*>(nom);
+        if (!t) qFatal("control %s missing", qPrintable(nom));
+        return t;
+    }
+
+private Q_SLOTS:
+    void menusHaveEveryItem() {
+        FenetrePrincipale f("/nonexistent");
+        const char* noms[] = {"mnuOuvrirProjet",
+                              "mnuSauverProjet",
+                              "mnuOuvrir",
+                              "mnuSauver",
+                              "mnuNouveau",
+                              "mnuChargerRobot",
+                              "mnuCharger",
+                              "mnuDeCharger",
+                              "mnuQuiter",
+                              "mnuExecute",
+                              "mnuVueDessous",
+                              "mnuVueDessus",
+                              "mnuVueAuxilliaire",
+                              "mnuVueBase",
+                              "mnuInfoVue",
+                              "mnuUpdateInfoVue",
+                              "mnuUpdateInfoVueAuxiliaire",
+                              "mnuColor",
+                              "mnuRazLog",
+                              "mnuVersion"};
+        for (const char* nom : noms) QVERIFY2(f.findChild<QAction*>(nom), nom);
+        QVERIFY(!f.findChild<QAction*>("mnuOuvrirProjet")->isEnabled());
+        QCOMPARE(f.findChild<QAction*>("mnuRazLog")->text(), QString("&RAZ Log"));
+        QCOMPARE(f.findChild<QAction*>("mnuVueAuxilliaire")->text(), QString("Vue Auxilliaire"));
+        for (const char* cadre : {"FrameAffichage", "FrameVue", "FrameSimu", "FrameControl", "FrameXYZABC",
+                                  "FrameTransformation", "FrameDestination", "FramePince", "Picture1", "MessageLOG"}) {
+            QVERIFY2(f.findChild<QWidget*>(cadre), cadre);
+        }
+    }
+
+    void startUpWithoutSettingsLeavesWindowEmpty() {
+        DossierTemporaire d;
+        FenetrePrincipale f(d.Racine().string());
+        f.Charger();
+        QCOMPARE(f.etat().VitesseSimulation, int16_t{50});
+        QCOMPARE(Trouver<QSlider>(f, "SliderIncrement")->value(), 50);
+        QCOMPARE(f.etat().ModeAffichage, int16_t{3});
+        QCOMPARE(f.etat().FichierRobot, d.Racine().string() + "/Robot_def/");
+        QVERIFY(!f.etat().RobotCharge);
+        for (int i = 1; i <= 7; ++i) {
+            QCOMPARE(Trouver<QLineEdit>(f, QString("AxeRobot_%1").arg(i))->isVisible(), i <= 3);
+            QCOMPARE(Trouver<QSlider>(f, QString("SliderAxeRobot_%1").arg(i))->isVisible(), i <= 3);
+            QVERIFY(!Trouver<QLabel>(f, QString("PictureAxeRobot_%1").arg(i))->pixmap().isNull());
+        }
+        auto* voyant0 = Trouver<QLabel>(f, "PictureVoyant_0");
+        for (int i = 1; i <= 2; ++i) {
+            auto* voyant = Trouver<QLabel>(f, QString("PictureVoyant_%1").arg(i));
+            QVERIFY(!voyant->isVisible());
+            QCOMPARE(voyant->pos(), voyant0->pos());
+        }
+    }
+
+    void startUpFindsRobotOfRobotAct() {
+        DossierTemporaire d;
+        std::filesystem::create_directory(d.Racine() / "Robot_def");
+        d.Ecrire("Tarvel.ini",
+                 "[TARVEL]\r\nRobot_Act=  1.6\r\n[Robot1]\r\nFichier=Un.dat\r\n[Robot2]\r\nFichier=Deux.dat\r\n");
+        d.Ecrire("Robot_def/Deux.dat", "[Robot]\r\nElement=1\r\nZoom_base=2\r\n");
+        FenetrePrincipale f(d.Racine().string());
+        f.Charger();
+        QCOMPARE(f.etat().FichierRobot, d.Chemin("Robot_def/Deux.dat"));
+        QCOMPARE(f.etat().vue.Zoom, 2.0f);
+    }
+
+    void displayModeComesFromTheOptionButtons() {
+        DossierTemporaire d;
+        FenetrePrincipale f(d.Racine().string());
+        Trouver<QRadioButton>(f, "OPT_1")->setChecked(true);
+        f.Charger();
+        QCOMPARE(f.etat().ModeAffichage, int16_t{2});
+    }
+
+    void logLightsAndClears() {
+        DossierTemporaire d;
+        FenetrePrincipale f(d.Racine().string());
+        f.Charger();
+        auto* log = Trouver<MessageLog>(f, "MessageLOG");
+        f.EcrireLog("Attention point inaccessible", 2);
+        QVERIFY(Trouver<QLabel>(f, "PictureVoyant_2")->isVisible());
+        QVERIFY(!Trouver<QLabel>(f, "PictureVoyant_1")->isVisible());
+        f.findChild<QAction*>("mnuRazLog")->trigger();
+        QVERIFY(log->journal().Lignes().empty());
+        QVERIFY(Trouver<QLabel>(f, "PictureVoyant_2")->isVisible());
+        // Lines past the bottom of the area empty it: only the last one stays.
+        int capacite = log->height() / log->fontMetrics().lineSpacing() + 1;
+        for (int i = 0; i <= capacite; ++i) f.EcrireLog("ligne " + std::to_string(i), 0);
+        QCOMPARE(log->journal().Lignes().size(), size_t{1});
+        QCOMPARE(log->journal().Lignes().front(), "ligne " + std::to_string(capacite));
+    }
+
+    void resizeKeepsMarginsAndHidesTwins() {
+        DossierTemporaire d;
+        FenetrePrincipale f(d.Racine().string());
+        f.Charger();
+        f.showNormal();
+        f.resize(900, 700);
+        QTest::qWait(50);
+        QWidget* centre = f.centralWidget();
+        auto* pic = Trouver<QWidget>(f, "Pic");
+        auto* programme = Trouver<QWidget>(f, "Programme");
+        auto* support = Trouver<QWidget>(f, "Support_BTN");
+        QCOMPARE(pic->width(), centre->width() - 30 - programme->width());
+        QCOMPARE(support->y() + support->height(), centre->height() - 5);
+        QCOMPARE(pic->y() + pic->height(), support->y() - 7);
+        QCOMPARE(programme->height(), pic->height());
+        QVERIFY(!Trouver<QLabel>(f, "ImageARRU_1")->isVisible());
+        QCOMPARE(Trouver<QLabel>(f, "ImageReturn_1")->pos(), Trouver<QLabel>(f, "ImageReturn_0")->pos());
+    }
+};
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::FenetrePrincipaleTest)
+#include "FenetrePrincipaleTest.moc"

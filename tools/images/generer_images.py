@@ -1,0 +1,177 @@
+#!/usr/bin/env python3
+"""Draws Tarvel's small interface pictures as XPM files (read natively by Qt).
+
+Run from the repository root: python3 tools/images/generer_images.py
+"""
+import math
+import os
+
+SORTIE = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "images")
+
+
+class Toile:
+    def __init__(self, taille):
+        self.taille = taille
+        self.pixels = [[None] * taille for _ in range(taille)]
+
+    def point(self, x, y, couleur):
+        if 0 <= x < self.taille and 0 <= y < self.taille:
+            self.pixels[y][x] = couleur
+
+    def disque(self, cx, cy, r, couleur):
+        for y in range(self.taille):
+            for x in range(self.taille):
+                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
+                    self.point(x, y, couleur)
+
+    def anneau(self, cx, cy, r, e, couleur, debut=0, fin=360):
+        for y in range(self.taille):
+            for x in range(self.taille):
+                d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+                a = math.degrees(math.atan2(-(y + 0.5 - cy), x + 0.5 - cx)) % 360
+                dans = debut <= a <= fin if debut <= fin else (a >= debut or a <= fin)
+                if r - e <= d <= r and dans:
+                    self.point(x, y, couleur)
+
+    def rectangle(self, x0, y0, x1, y1, couleur):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.point(x, y, couleur)
+
+    def polygone(self, sommets, couleur):
+        for y in range(self.taille):
+            for x in range(self.taille):
+                if dedans(x + 0.5, y + 0.5, sommets):
+                    self.point(x, y, couleur)
+
+    def glyphe(self, motif, x0, y0, couleur, echelle=1):
+        for j, ligne in enumerate(motif):
+            for i, c in enumerate(ligne):
+                if c == "#":
+                    self.rectangle(x0 + i * echelle, y0 + j * echelle,
+                                   x0 + i * echelle + echelle - 1, y0 + j * echelle + echelle - 1, couleur)
+
+    def xpm(self, nom):
+        couleurs = sorted({c for ligne in self.pixels for c in ligne if c})
+        codes = {c: chr(ord("a") + i) for i, c in enumerate(couleurs)}
+        lignes = ['/* XPM */', 'static const char *%s[] = {' % nom.replace("-", "_"),
+                  '"%d %d %d 1",' % (self.taille, self.taille, len(couleurs) + 1), '"  c None",']
+        lignes += ['"%s c %s",' % (codes[c], c) for c in couleurs]
+        rangs = ['"%s"' % "".join(codes[c] if c else " " for c in ligne) for ligne in self.pixels]
+        lignes.append(",\n".join(rangs) + "};")
+        with open(os.path.join(SORTIE, nom + ".xpm"), "w") as f:
+            f.write("\n".join(lignes) + "\n")
+
+
+def dedans(x, y, sommets):
+    resultat = False
+    for (x1, y1), (x2, y2) in zip(sommets, sommets[1:] + sommets[:1]):
+        if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
+            resultat = not resultat
+    return resultat
+
+
+LETTRE_P = ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."]
+POINT_INTERROGATION = [".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."]
+GRIS, ACIER, NOIR = "#5A6470", "#9AA7B4", "#202428"
+
+
+def articulation_rotative(t):
+    t.disque(10, 10, 8, ACIER)
+    t.anneau(10, 10, 8, 1.3, GRIS)
+    t.disque(10, 10, 3, GRIS)
+    t.anneau(10, 10, 10, 1.2, "#1E5AA8", 20, 160)
+    t.polygone([(15.5, 2.5), (19.5, 4), (16, 6.5)], "#1E5AA8")
+
+
+def image_axe(numero):
+    t = Toile(20)
+    if numero == 1:
+        articulation_rotative(t)
+    elif numero == 2:
+        t.rectangle(2, 6, 17, 13, ACIER)
+        t.rectangle(2, 6, 17, 6, GRIS)
+        t.rectangle(2, 13, 17, 13, GRIS)
+        t.rectangle(7, 3, 12, 16, GRIS)
+        t.rectangle(8, 4, 11, 15, "#C8D2DC")
+        t.polygone([(0, 9.5), (3, 7), (3, 12)], "#1E5AA8")
+        t.polygone([(20, 9.5), (17, 7), (17, 12)], "#1E5AA8")
+    elif numero == 3:
+        t.disque(10, 10, 9.5, "#E8E8E8")
+        t.anneau(10, 10, 9.5, 1, GRIS)
+        t.glyphe(POINT_INTERROGATION, 5, 3, NOIR, 2)
+    elif numero == 4:
+        t.glyphe(LETTRE_P, 4, 2, "#D01818", 2)
+        t.glyphe(LETTRE_P, 5, 2, "#D01818", 2)
+    elif numero == 5:
+        articulation_rotative(t)
+        t.rectangle(9, 8, 19, 19, "#404040")
+        t.glyphe(LETTRE_P, 10, 9, "#FFD800", 2)
+        t.point(18, 15, None)
+    t.xpm("axe%d" % numero)
+
+
+def voyant(nom, fond, dessin):
+    t = Toile(24)
+    t.disque(12, 12, 11.5, "#303030")
+    t.disque(12, 12, 10.5, fond)
+    t.disque(9, 8, 3.5, blanchir(fond))
+    dessin(t)
+    t.xpm(nom)
+
+
+def blanchir(couleur):
+    r, g, b = (int(couleur[i:i + 2], 16) for i in (1, 3, 5))
+    return "#%02X%02X%02X" % tuple(min(255, c + (255 - c) // 2) for c in (r, g, b))
+
+
+def symbole_marche(t):
+    t.anneau(12, 12.5, 6.5, 2, "#FFFFFF", 120, 60)
+    t.rectangle(11, 4, 12, 12, "#FFFFFF")
+
+
+def symbole_occupe(t):
+    t.polygone([(7, 5), (17, 5), (12, 12)], "#FFFFFF")
+    t.polygone([(7, 19), (17, 19), (12, 12)], "#FFFFFF")
+
+
+def symbole_arret(t):
+    t.rectangle(7, 7, 16, 16, "#FFFFFF")
+
+
+def octogone(c, r):
+    return [(c + r * math.cos(math.radians(22.5 + 45 * k)), c + r * math.sin(math.radians(22.5 + 45 * k)))
+            for k in range(8)]
+
+
+def bouton_arret(nom, fond):
+    t = Toile(48)
+    t.polygone(octogone(24, 23), "#FFFFFF")
+    t.polygone(octogone(24, 21), fond)
+    t.rectangle(14, 20, 33, 27, "#FFFFFF")
+    t.xpm(nom)
+
+
+def bouton_reprise(nom, fond):
+    t = Toile(48)
+    t.disque(24, 24, 23.5, "#FFFFFF")
+    t.disque(24, 24, 21.5, fond)
+    t.polygone([(18, 12), (37, 24), (18, 36)], "#FFFFFF")
+    t.xpm(nom)
+
+
+def main():
+    os.makedirs(SORTIE, exist_ok=True)
+    for numero in range(1, 6):
+        image_axe(numero)
+    voyant("voyant0", "#F08A00", symbole_marche)
+    voyant("voyant1", "#20A030", symbole_occupe)
+    voyant("voyant2", "#D02020", symbole_arret)
+    bouton_arret("arret0", "#B01818")
+    bouton_arret("arret1", "#F04040")
+    bouton_reprise("reprise0", "#1C7A2C")
+    bouton_reprise("reprise1", "#3CC050")
+
+
+if __name__ == "__main__":
+    main()

@@ -73,9 +73,9 @@ double HorsLimites(const char* debut, const char* fin) {
     return negatif ? -0.0 : 0.0;
 }
 
-}  // namespace
-
-const char* LireNombre(const char* debut, const char* fin, double& valeur) {
+// The full lenient reading: the number's characters are copied without their
+// blanks, then converted.
+const char* LireNombreLent(const char* debut, const char* fin, double& valeur) {
     Tampon t;
     const char* p = SauterBlancs(debut, fin);
     if (p < fin && (*p == '+' || *p == '-')) {
@@ -124,6 +124,33 @@ const char* LireNombre(const char* debut, const char* fin, double& valeur) {
     auto [fin_lue, erreur] = std::from_chars(d, d + t.Taille(), valeur);
     if (erreur == std::errc::result_out_of_range) valeur = HorsLimites(d, d + t.Taille());
     return finNombre;
+}
+
+// Characters after which the lenient reading may go on where from_chars stops.
+bool Prolonge(char c) {
+    return EstChiffre(c) || c == '.' || c == 'e' || c == 'E' || c == 'd' || c == 'D';
+}
+
+}  // namespace
+
+const char* LireNombreCompact(const char* debut, const char* fin, double& valeur) {
+    const char* p = debut;
+    if (p < fin && (*p == '+' || *p == '-')) ++p;
+    if (p == fin || !(EstChiffre(*p) || *p == '.')) return nullptr;
+    // from_chars takes a leading "-" but not a "+".
+    auto [finLue, erreur] = std::from_chars(*debut == '+' ? p : debut, fin, valeur);
+    if (erreur != std::errc() || (finLue < fin && Prolonge(*finLue))) return nullptr;
+    return finLue;
+}
+
+const char* LireNombre(const char* debut, const char* fin, double& valeur) {
+    const char* p = SauterBlancs(debut, fin);
+    if (const char* compact = LireNombreCompact(p, fin, valeur)) {
+        const char* suite = SauterBlancs(compact, fin);
+        // The end is that of the last digit, as the full reading gives it.
+        if (suite == fin || !Prolonge(*suite)) return compact[-1] == '.' ? compact - 1 : compact;
+    }
+    return LireNombreLent(debut, fin, valeur);
 }
 
 double LireNombre(std::string_view texte) {

@@ -19,6 +19,13 @@ double LireNombre(std::string_view texte);
 // there was none), so scanners can go on after it.
 const char* LireNombre(const char* debut, const char* fin, double& valeur);
 
+// Fast reading of a number written without blanks that starts exactly at
+// debut (sign, digits, ".", exponent E). Returns the end of the text it took,
+// after which the lenient reading of the text up to the next blank gives the
+// same value; nullptr when the full lenient reading is needed (exponent D, an
+// incomplete exponent, no digits, a magnitude beyond the double range).
+const char* LireNombreCompact(const char* debut, const char* fin, double& valeur);
+
 // Strict conversion: the whole text, blanks around it allowed, must be a
 // number with "." as decimal separator. Throws ErreurConversion otherwise.
 double ConvertirStrict(std::string_view texte);

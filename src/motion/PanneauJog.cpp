@@ -42,8 +42,11 @@ void PanneauJog::ImageAxe(int i, int numero) {
 PanneauSimulation::PanneauSimulation(QWidget* parent) : QGroupBox("Simulation", parent) {
     setObjectName("FrameSimu");
     setGeometry(RectTwips(120, 3720, 1695, 1215));
-    auto* legende = Creer<QLabel>(this, "Label2", QRect(8, 18, 100, 18));
+    auto* legende = Creer<QLabel>(this, "Label2", QRect(6, 16, 104, 18));
     legende->setText("Vitesse  Simulation");
+    QFont petite = legende->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    legende->setFont(petite);
     SliderIncrement = Creer<QSlider>(this, "SliderIncrement", QRect(6, 40, 100, 26));
     SliderIncrement->setOrientation(Qt::Horizontal);
     SliderIncrement->setRange(1, 100);

@@ -21,9 +21,13 @@ struct Etat {
     bool RobotCharge = false;
     Element Piece;
 
+    bool PieceSaisie = false;  // the gripper holds the workpiece
+
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file
     Grille grille;
+
+    bool Arret = false;  // stop request for a running program
 
     std::string FichierSettings() const { return DossierProgramme + "/Tarvel.ini"; }
     std::string DossierRobots() const { return DossierProgramme + "/Robot_def/"; }

@@ -178,11 +178,25 @@ std::string AvecCle(std::string_view contenu, const std::string& section, const 
 
 int16_t EcrireProfil(std::string_view section, std::string_view cle, std::string_view valeur,
                      const std::string& fichier) {
-    if (!NomsSurs(section, cle, valeur)) return 0;
-    std::string contenu = LireFichier(fichier).value_or("");
-    std::string s = Utf8VersAnsi(section), c = Utf8VersAnsi(cle);
-    std::string ligne = c + "=" + Utf8VersAnsi(valeur);
-    return EcrireFichierAtomique(fichier, AvecCle(contenu, s, c, ligne)).empty() ? 1 : 0;
+    return EcrireProfil(section, {{std::string(cle), std::string(valeur)}}, fichier);
+}
+
+int16_t EcrireProfil(std::string_view section, const std::vector<std::pair<std::string, std::string>>& cles,
+                     const std::string& fichier) {
+    for (const auto& [cle, valeur] : cles) {
+        if (!NomsSurs(section, cle, valeur)) return 0;
+    }
+    std::optional<std::string> lu = LireFichier(fichier);
+    struct stat infos {};
+    // A file that is there but cannot be read is never replaced blindly.
+    if (!lu && ::stat(fichier.c_str(), &infos) == 0) return 0;
+    std::string contenu = lu.value_or("");
+    std::string s = Utf8VersAnsi(section);
+    for (const auto& [cle, valeur] : cles) {
+        std::string c = Utf8VersAnsi(cle);
+        contenu = AvecCle(contenu, s, c, c + "=" + Utf8VersAnsi(valeur));
+    }
+    return EcrireFichierAtomique(fichier, contenu).empty() ? 1 : 0;
 }
 
 bool FichierExiste(std::string chemin) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -33,6 +34,11 @@ std::string LireProfil(std::string_view section, std::string_view cle, const std
 // (the old file is untouched) or when a name or the value would break the
 // file's lines (a line end, "]" in a section name, "=" in a key).
 int16_t EcrireProfil(std::string_view section, std::string_view cle, std::string_view valeur,
+                     const std::string& fichier);
+
+// Several keys of one section in one replacement of the file: all are
+// written or none.
+int16_t EcrireProfil(std::string_view section, const std::vector<std::pair<std::string, std::string>>& cles,
                      const std::string& fichier);
 
 // True when the path (one trailing "\" or "/" dropped) opens as a readable

@@ -99,6 +99,18 @@ TEST(EcrireProfil, WriteFailingPartWayLeavesOldFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Racine()), {}), 1) << "no temporary file left";
 }
 
+TEST(EcrireProfil, SeveralKeysInOneReplacement) {
+    DossierTemporaire d;
+    std::string f = d.Ecrire("r.dat", "[Robot]\r\nNom=A\r\nZoom_base=1\r\n[Element0]\r\nNom=B\r\n");
+    EXPECT_NE(EcrireProfil("Robot", {{"Zoom_base", "0.25"}, {"Xm_base", "-30"}}, f), 0);
+    EXPECT_EQ(d.Lire("r.dat"), "[Robot]\r\nNom=A\r\nZoom_base=0.25\r\nXm_base=-30\r\n[Element0]\r\nNom=B\r\n");
+    // One unsafe value refuses the whole write.
+    EXPECT_EQ(EcrireProfil("Robot", {{"Zoom_base", "2"}, {"Xm_base", "1\n[X]"}}, f), 0);
+    EXPECT_EQ(LireProfil("Robot", "Zoom_base", f), "0.25");
+    // A path that exists but is not a readable file is never replaced.
+    EXPECT_EQ(EcrireProfil("Robot", "Nom", "x", d.Racine().string()), 0);
+}
+
 TEST(FichierExiste, FilesOnlyAndTrailingSeparator) {
     DossierTemporaire d;
     std::string f = d.Ecrire("r.dat", "x");

@@ -4,6 +4,7 @@
 #include <QSurfaceFormat>
 
 #include "app/FenetrePrincipale.h"
+#include "app/Version.h"
 
 int main(int argc, char* argv[]) {
     // Keep freed frame buffers: giving them back to the system each frame
@@ -17,8 +18,7 @@ int main(int argc, char* argv[]) {
     QSurfaceFormat::setDefaultFormat(format);
 
     QApplication application(argc, argv);
-    QApplication::setApplicationName("Tarvel");
-    QApplication::setApplicationVersion("0.2.3");
+    QApplication::setApplicationName(tarvel::kNomProduit);
     tarvel::FenetrePrincipale fenetre(QCoreApplication::applicationDirPath().toStdString());
     fenetre.Charger();
     return application.exec();

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include "app/APropos.h"
 #include "app/Demarrage.h"
 #include "app/Disposition.h"
 #include "app/Ini.h"
@@ -27,6 +28,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     etat_.DossierProgramme = dossierProgramme;
     setObjectName("TARVEL_FRM");
     setWindowTitle("Tarvel");
+    setWindowIcon(QIcon(":/images/icone.xpm"));
     CreerMenus(menuBar());
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
@@ -61,6 +63,7 @@ void FenetrePrincipale::Connecter() {
     auto action = [this](const char* nom) { return menuBar()->findChild<QAction*>(nom); };
     connect(action("mnuQuiter"), &QAction::triggered, qApp, &QApplication::quit);
     connect(action("mnuRazLog"), &QAction::triggered, this, [this] { EffacerLog(); });
+    connect(action("mnuVersion"), &QAction::triggered, this, [this] { (new APropos(this))->show(); });
 }
 
 void FenetrePrincipale::Charger() {

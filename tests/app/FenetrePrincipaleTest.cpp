@@ -1,6 +1,7 @@
 // The main window as the user meets it: its menus, its frames and the
 // start-up until the current robot's file is found.
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,6 +116,18 @@ private Q_SLOTS:
         for (int i = 0; i <= capacite; ++i) f.EcrireLog("ligne " + std::to_string(i), 0);
         QCOMPARE(log->journal().Lignes().size(), size_t{1});
         QCOMPARE(log->journal().Lignes().front(), "ligne " + std::to_string(capacite));
+    }
+
+    void aboutBoxShowsTitleAndVersion() {
+        FenetrePrincipale f("/nonexistent");
+        f.findChild<QAction*>("mnuVersion")->trigger();
+        auto* apropos = f.findChild<QDialog*>("frmAbout");
+        QVERIFY(apropos && apropos->isVisible());
+        QVERIFY(!apropos->isModal());
+        QCOMPARE(apropos->windowTitle(), QString("A propos Tarvel"));
+        QCOMPARE(Trouver<QLabel>(*apropos, "lblVersion")->text(), QString("Version 0.2.3 "));
+        QCOMPARE(Trouver<QLabel>(*apropos, "lblTitle")->text(), QString("Tarvel"));
+        QVERIFY(Trouver<QLabel>(*apropos, "Warranty")->text().contains("garantie"));
     }
 
     void resizeKeepsMarginsAndHidesTwins() {

@@ -53,7 +53,7 @@ class Toile:
 
     def xpm(self, nom):
         couleurs = sorted({c for ligne in self.pixels for c in ligne if c})
-        codes = {c: chr(ord("a") + i) for i, c in enumerate(couleurs)}
+        codes = {c: CODES[i] for i, c in enumerate(couleurs)}
         lignes = ['/* XPM */', 'static const char *%s[] = {' % nom.replace("-", "_"),
                   '"%d %d %d 1",' % (self.taille, self.taille, len(couleurs) + 1), '"  c None",']
         lignes += ['"%s c %s",' % (codes[c], c) for c in couleurs]
@@ -70,6 +70,8 @@ def dedans(x, y, sommets):
             resultat = not resultat
     return resultat
 
+
+CODES = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789#$%&*+-.:;<=>@[]^_{|}~"
 
 LETTRE_P = ["####.", "#...#", "#...#", "####.", "#....", "#....", "#...."]
 POINT_INTERROGATION = [".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."]
@@ -160,6 +162,66 @@ def bouton_reprise(nom, fond):
     t.xpm(nom)
 
 
+def segment_epais(t, a, b, demi_largeur, couleur):
+    (x1, y1), (x2, y2) = a, b
+    longueur = math.hypot(x2 - x1, y2 - y1)
+    nx, ny = -(y2 - y1) / longueur * demi_largeur, (x2 - x1) / longueur * demi_largeur
+    t.polygone([(x1 + nx, y1 + ny), (x2 + nx, y2 + ny), (x2 - nx, y2 - ny), (x1 - nx, y1 - ny)], couleur)
+    t.disque(x1, y1, demi_largeur, couleur)
+    t.disque(x2, y2, demi_largeur, couleur)
+
+
+def silhouette_bras(t, echelle, x0, y0, corps, articulation):
+    """A six-axis arm seen from the side: base, upper arm up, forearm forward."""
+    p = lambda x, y: (x0 + x * echelle, y0 - y * echelle)
+    t.polygone([p(-9, 0), p(9, 0), p(7, 3), p(-7, 3)], corps)
+    t.rectangle(int(p(-4, 0)[0]), int(p(0, 8)[1]), int(p(4, 0)[0]), int(p(0, 0)[1]), corps)
+    segment_epais(t, p(0, 8), p(5, 22), 2.2 * echelle, corps)
+    segment_epais(t, p(5, 22), p(20, 25), 1.7 * echelle, corps)
+    segment_epais(t, p(20, 25), p(23, 21), 1.0 * echelle, corps)
+    for x, y, r in ((0, 8, 2.6), (5, 22, 2.1), (20, 25, 1.4)):
+        cx, cy = p(x, y)
+        t.disque(cx, cy, r * echelle, articulation)
+
+
+class ToileRect(Toile):
+    def __init__(self, largeur, hauteur):
+        super().__init__(max(largeur, hauteur))
+        self.largeur, self.hauteur = largeur, hauteur
+
+    def xpm(self, nom):
+        self.pixels = [ligne[:self.largeur] for ligne in self.pixels[:self.hauteur]]
+        couleurs = sorted({c for ligne in self.pixels for c in ligne if c})
+        codes = {c: CODES[i] for i, c in enumerate(couleurs)}
+        lignes = ['/* XPM */', 'static const char *%s[] = {' % nom,
+                  '"%d %d %d 1",' % (self.largeur, self.hauteur, len(couleurs) + 1), '"  c None",']
+        lignes += ['"%s c %s",' % (codes[c], c) for c in couleurs]
+        rangs = ['"%s"' % "".join(codes[c] if c else " " for c in ligne) for ligne in self.pixels]
+        lignes.append(",\n".join(rangs) + "};")
+        with open(os.path.join(SORTIE, nom + ".xpm"), "w") as f:
+            f.write("\n".join(lignes) + "\n")
+
+
+def ecran_accueil():
+    t = ToileRect(420, 240)
+    for y in range(240):
+        k = y * 40 // 240
+        couleur = "#%02X%02X%02X" % (16 + k, 28 + k, 48 + 2 * k)
+        t.rectangle(0, y, 419, y, couleur)
+    for x in range(0, 420, 30):
+        t.rectangle(x, 200, x, 239, "#3A4E6A")
+    t.rectangle(0, 200, 419, 200, "#4A6080")
+    silhouette_bras(t, 5.5, 270, 200, "#8FA3B8", "#F08A00")
+    t.xpm("accueil")
+
+
+def icone():
+    t = Toile(32)
+    t.disque(16, 16, 15.5, "#1E3048")
+    silhouette_bras(t, 0.85, 10, 27, "#C8D2DC", "#F08A00")
+    t.xpm("icone")
+
+
 def main():
     os.makedirs(SORTIE, exist_ok=True)
     for numero in range(1, 6):
@@ -171,6 +233,8 @@ def main():
     bouton_arret("arret1", "#F04040")
     bouton_reprise("reprise0", "#1C7A2C")
     bouton_reprise("reprise1", "#3CC050")
+    ecran_accueil()
+    icone()
 
 
 if __name__ == "__main__":

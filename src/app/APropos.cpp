@@ -1,0 +1,63 @@
+#include "app/APropos.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+
+#include "app/Disposition.h"
+#include "app/Textes.h"
+#include "app/Version.h"
+
+namespace tarvel {
+
+namespace {
+
+const char* const kAvertissement =
+    "Ce logiciel est fourni tel quel, sans aucune garantie, expresse ou implicite, notamment de bon "
+    "fonctionnement, d'exactitude des simulations ou d'adéquation à un usage particulier.\n\n"
+    "Les auteurs ne pourront en aucun cas être tenus responsables des dommages, directs ou indirects, "
+    "matériels ou corporels, qui résulteraient de son utilisation, y compris de la commande d'un robot "
+    "réel à partir des programmes ou des positions qu'il produit.\n\n"
+    "Vérifiez toujours une trajectoire sur la machine, à vitesse réduite, avant de l'exécuter.";
+
+QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, int taille, bool italique) {
+    auto* l = Creer<QLabel>(parent, nom, place);
+    l->setText(texte);
+    QFont police = l->font();
+    police.setPointSize(taille);
+    police.setBold(italique);
+    police.setItalic(italique);
+    l->setFont(police);
+    return l;
+}
+
+}  // namespace
+
+APropos::APropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("frmAbout");
+    setAttribute(Qt::WA_DeleteOnClose);
+    const QString titre = kNomProduit;
+    setWindowTitle(QString(kTexteAPropos) + " " + titre);
+    setFixedSize(Twips(7005), Twips(4485));
+    auto* icone = Creer<QLabel>(this, "Image1", RectTwips(360, 1560, 480, 480));
+    icone->setPixmap(QPixmap(":/images/icone.xpm"));
+    Etiquette(this, "lblTitle", titre, RectTwips(120, 120, 3400, 480), 12, true);
+    const QString version = QString("%1.%2.%3").arg(kVersionMajeure).arg(kVersionMineure).arg(kVersionRevision);
+    Etiquette(this, "lblVersion", QString(kTexteVersion) + " " + version + " ", RectTwips(3720, 120, 3000, 480), 12,
+              false);
+    auto* regle = Creer<QFrame>(this, "Line1", QRect(0, Twips(720), width(), 2));
+    regle->setFrameShape(QFrame::HLine);
+    regle->setFrameShadow(QFrame::Sunken);
+    auto* avertissement = Creer<QLabel>(this, "Warranty", RectTwips(1800, 840, 5055, 3495));
+    avertissement->setText(kAvertissement);
+    avertissement->setWordWrap(true);
+    avertissement->setFrameShape(QFrame::Box);
+    avertissement->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    avertissement->setMargin(4);
+    QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixe.setPointSize(9);
+    avertissement->setFont(fixe);
+}
+
+}  // namespace tarvel

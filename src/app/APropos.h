@@ -1,0 +1,14 @@
+#pragma once
+// frmAbout: the program's title, version and a disclaimer. Closed with its
+// close box.
+#include <QDialog>
+
+namespace tarvel {
+
+class APropos : public QDialog {
+    Q_OBJECT
+public:
+    explicit APropos(QWidget* parent);
+};
+
+}  // namespace tarvel

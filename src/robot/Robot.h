@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/Vecteur.h"
+#include "mesh/Boite.h"
 #include "mesh/Maillage.h"
 
 namespace tarvel {
@@ -49,6 +50,8 @@ struct Element {
     int32_t Maxi_axe = 0;
     int32_t Valeur_Base = 0;
     int32_t StepAffichage = 0;
+    std::vector<BoiteFacettes> Boites{BoiteFacettes{}};  // the workpiece's facet partition, node 0 the root
+    Boite BoiteEnglobante;                               // set for the workpiece only
 };
 
 struct Robot {

@@ -1,0 +1,39 @@
+#pragma once
+// The element chain: element 0 is placed in the world frame, element i in the
+// frame that elements 0 to i - 1 built. Lengths are in the unit of the robot
+// definition file, rotary values in degrees. These walks compute in double
+// precision and never fail.
+#include "kinematics/Repere.h"
+#include "kinematics/ValeursAxes.h"
+#include "robot/Robot.h"
+
+namespace tarvel {
+
+// The value of a computed axis (Type_axe 5) from the current values: the sum
+// over its CalculAxe entries c of sign(c) times the Valeur of element |c|
+// (rounded, ties to even). An entry 0 or one naming no element adds nothing.
+double ValeurAxeCalcule(const Robot& robot, const Element& element);
+
+// The tool frame for the current values: the frame of element
+// Element_Principaux in world coordinates. A rotary element (Type_axe 1 or 5)
+// contributes T(O) Rx(V.x v) Ry(V.y v) Rz(V.z v), a linear one (2 or 6)
+// T(O) T(v V), a fixed one T(O); types 3 and 4 contribute nothing. Each
+// computed axis among the walked elements first gets its Valeur from
+// CalculAxe, written into robot as the drawing writes it, so the frame always
+// matches the robot drawn. An index past the last element repeats the last
+// element's placement; with no elements the result is the world frame.
+RepereOutil CalculRepereOutil(Robot& robot);
+
+// The frame of element n, in world coordinates, for the joint values
+// `valeurs` (entry i for element i) instead of the current ones. Only types 0,
+// 1 and 2 contribute (1 as in CalculRepereOutil); computed axes and the other
+// types contribute nothing. An index past the last element or past entry 7
+// repeats the previous placement. The robot is not changed.
+Repere CalculRepereElement(const Robot& robot, const ValeursAxes& valeurs, int n);
+
+// The same walk from an already built frame: m composed with elements debut
+// to fin. CalculRepereElement(r, v, n) equals
+// ProlongerRepereElement(RepereIdentite, r, v, 0, n), operation for operation.
+Repere ProlongerRepereElement(Repere m, const Robot& robot, const ValeursAxes& valeurs, int debut, int fin);
+
+}  // namespace tarvel

@@ -1,0 +1,136 @@
+#include "kinematics/ModeleInverse6Axes.h"
+
+#include <cmath>
+
+#include "app/Erreurs.h"
+#include "geometry/Angles.h"
+#include "kinematics/Chaine.h"
+#include "kinematics/Orientation.h"
+#include "kinematics/SolveurCommun.h"
+
+namespace tarvel {
+
+namespace {
+
+const Vecteur& Origine(const Robot& robot, int i) {
+    return robot.Elements[static_cast<std::size_t>(i)].Origine;
+}
+
+Vecteur PlanXZ(const Vecteur& v) {
+    return {v.x, 0, v.z};
+}
+
+// The arm in its vertical plane: shoulder height d and forward offset g,
+// upper arm l, forearm m from the elbow straight to the wrist centre, and the
+// angle o (degrees) between that line and the forearm's last part.
+struct GeometrieBras {
+    double d, g, l, m, o;
+};
+
+GeometrieBras MesurerBras(const Robot& robot) {
+    int N = robot.NB_axe;
+    Vecteur S = PlanXZ(AjouterMultiple(Origine(robot, N - 5), Origine(robot, N - 4), 1));
+    Vecteur E = AjouterMultiple(S, PlanXZ(Origine(robot, N - 3)), 1);
+    Vecteur J = AjouterMultiple(E, PlanXZ(Origine(robot, N - 2)), 1);
+    Vecteur P = AjouterMultiple(J, PlanXZ(Origine(robot, N - 1)), 1);
+    return {S.z, S.x, Distance(S, E), Distance(E, P), 180 - AngleSegments(E, P, J)};
+}
+
+double DecalageLateral(const Robot& robot) {
+    double e = 0;
+    for (int i = robot.NB_axe - 5; i <= robot.NB_axe; ++i) e += Origine(robot, i).y;
+    return e;
+}
+
+// The wrist values for the destination's approach axis a and z axis c; each
+// wrist frame continues the arm's frame with the entries set so far.
+void OrienterPoignet(const Robot& robot, const Vecteur& a, const Vecteur& c, bool positionGauche, ValeursAxes& r) {
+    int N = robot.NB_axe;
+    auto n2 = static_cast<std::size_t>(N - 2), n1 = static_cast<std::size_t>(N - 1), n = static_cast<std::size_t>(N);
+    Repere bras = CalculRepereElement(robot, r, N - 3);
+
+    Repere w = ProlongerRepereElement(bras, robot, r, N - 2, N - 1);
+    double droit = AngleVecteursSigne(w.Vz, SoustraireMultiple(a, w.Vx, ProduitScalaire(w.Vx, a)), w.Vx);
+    // The half turn goes the way that stays under the flipped axis's own limit.
+    double retourne = droit + 180 > robot.Elements[n2].Maxi_axe ? droit - 180 : droit + 180;
+    r[n2] = positionGauche ? retourne : droit;
+
+    w = ProlongerRepereElement(bras, robot, r, N - 2, N - 1);
+    r[n1] = AngleVecteursSigne(w.Vx, SoustraireMultiple(a, w.Vy, ProduitScalaire(w.Vy, a)), w.Vy);
+
+    w = ProlongerRepereElement(bras, robot, r, N - 2, N - 1);
+    r[n] = AngleVecteursSigne(w.Vz, SoustraireMultiple(c, w.Vx, ProduitScalaire(w.Vx, c)), w.Vx);
+}
+
+}  // namespace
+
+bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1) {
+    if (!BrasSixAxesPresent(robot)) return false;
+    int N = robot.NB_axe;
+    S2[1] = robot.Elements[1].Valeur;
+    double e = DecalageLateral(robot), a = 0, rhoPrime = 0;
+    if (e != 0) {
+        double rho = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
+        if (rho == 0) return false;
+        a = ArcSinus(e / rho);
+        rhoPrime = rho * std::cos(a);
+        a = a * RadEnDeg;
+    }
+    S2[static_cast<std::size_t>(N - 5)] = RadEnDeg * AnglePolaire(W.x, W.y) - a;
+    S1 = S2;
+    if (e != 0) W = {rhoPrime, 0, W.z};
+
+    GeometrieBras b = MesurerBras(robot);
+    double X = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2)) - b.g, Z = W.z - b.d;
+    double D = SinusCoude(X, Z, b.l, b.m);
+    if (!CoudeAtteignable(D)) return false;
+    RacineCoude r1 = ResoudreCoude(1, D, b.l, b.m, X, Z), r2 = ResoudreCoude(-1, D, b.l, b.m, X, Z);
+    S1[static_cast<std::size_t>(N - 4)] = 90 - r1.beta;
+    S1[static_cast<std::size_t>(N - 3)] = b.o - r2.phi;
+    S2[static_cast<std::size_t>(N - 4)] = 90 - r2.beta;
+    S2[static_cast<std::size_t>(N - 3)] = b.o - r1.phi;
+    return true;
+}
+
+namespace {
+
+// A lateral offset beyond the wrist centre's reach is out of reach as well.
+bool BrasResolu(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1) {
+    try {
+        return ResoudreBras(robot, W, S2, S1);
+    } catch (const ErreurArgument&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
+                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, Ihm& ihm) {
+    // A synchronised axis naming no element: that step is skipped, as every step but the arm's goes on.
+    DecalerSynchroAxe(robot, p);
+    if (!BrasSixAxesPresent(robot)) {
+        SignalerPointInaccessible(ihm, true);
+        return false;
+    }
+    int N = robot.NB_axe;
+    Vecteur outil = TransformerPoint(robot.MatriceRepere, {0, 0, 0}, DifferenceVecteurs(robot.Pt, Origine(robot, N)));
+    if (direction) AnglesDirection({A, B, C}, A, B, C);
+    Orientation R = PreparerOrientation(A, B, C);
+    Vecteur W = AppliquerOrientation(R, outil, p);
+
+    ValeursAxes S1{}, S2{};
+    if (!BrasResolu(robot, W, S2, S1)) {
+        SignalerPointInaccessible(ihm, true);
+        return false;
+    }
+    ValeursAxes r = positionHaute ? S1 : S2;
+    const Vecteur zero{0, 0, 0};
+    OrienterPoignet(robot, AppliquerOrientation(R, {1, 0, 0}, zero), AppliquerOrientation(R, {0, 0, 1}, zero),
+                    positionGauche, r);
+    RamenerDansLimites(robot, r, N - 5, N);
+    resultat = r;
+    return true;
+}
+
+}  // namespace tarvel

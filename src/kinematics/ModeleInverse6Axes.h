@@ -1,0 +1,48 @@
+#pragma once
+// Inverse kinematics of the six-axis articulated arm (Robot.Type 2), closed
+// form: the first three axes from the wrist centre by the law of cosines, the
+// last three from the wrist frame. With N = NB_axe (6 or 7) the arm is
+// elements N - 5 (base, about z), N - 4 (shoulder, about y), N - 3 (elbow,
+// about y), N - 2 (first wrist axis, about x), N - 1 (second wrist axis, about
+// y) and N (tool roll, about x, its Origine the offset from the wrist centre to
+// the tool point). The formulas hold for arms that, with every axis at 0, have
+// the upper arm up along +z and the forearm forward along +x, whose base axis
+// stands on the world's z axis (elements before N - 5 and element N - 5's
+// Origine without x or y), whose lateral offsets lie in the y of elements
+// N - 4 to N - 2 only, and whose tool offset O(N) lies along x.
+#include "app/Ihm.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/ValeursAxes.h"
+#include "robot/Robot.h"
+
+namespace tarvel {
+
+// The base, shoulder and elbow values that bring the wrist centre to W (world
+// coordinates, less what the synchronised axis carries, model length units).
+// S1 gets the configuration with the elbow below the line from the shoulder to
+// the wrist centre, S2 the one above; entry 1 first takes the current value of
+// axis 1 (kept when the base is element 2); the other entries are left as
+// they are. With a lateral offset (y components of the arm's origins) W is
+// moved into the arm's plane. False when W is out of reach, on the base axis
+// with a lateral offset, or the robot has no such arm; S1 and S2 then hold
+// what was computed so far. Throws ErreurArgument when the lateral offset
+// exceeds W's distance from the base axis.
+bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1);
+
+// The axis values that bring the tool point to p (world coordinates, model
+// length units) with the orientation A, B, C (degrees, Orientation.h). With
+// direction, A, B, C are instead the components of the approach direction
+// wanted; the caller's values are not changed. Robot.Pt and MatriceRepere act
+// in the tool's own frame: the wrist centre is p + R MatriceRepere (Pt -
+// O(N)). positionHaute chooses the elbow below the shoulder-wrist line,
+// positionGauche the wrist turned by a half turn. A synchronised axis shifts p
+// in place (DecalerSynchroAxe); one naming no element is ignored.
+// Reachable: resultat gets entries N - 5 to N, entry 1 the current value of
+// axis 1, 0 elsewhere, rotary values brought inside their limits by whole
+// turns where one fits; returns true and logs nothing. Out of reach: the log
+// is cleared, " Attention point inaccessible" written with the red light,
+// resultat left as it was; returns false.
+bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
+                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, Ihm& ihm);
+
+}  // namespace tarvel

@@ -1,0 +1,27 @@
+#pragma once
+// The orientation A, B, C of a Cartesian destination, in degrees: the rotation
+// R = Rz(C) Ry(B) Rx(A), first about the fixed x axis by A, then about y by
+// B, then about z by C. The tool's approach axis is R (1, 0, 0).
+#include "geometry/Vecteur.h"
+#include "kinematics/Repere.h"
+
+namespace tarvel {
+
+// The three turns of an orientation, ready to apply many times.
+struct Orientation {
+    Matrice3 Mx, My, Mz;
+};
+
+// Each angle is first rounded to the 15 significant digits the interface
+// writes, then turned into its matrix.
+Orientation PreparerOrientation(double A, double B, double C);
+
+// R v + t, applied as TransformerPoint by Mx, then My, then Mz with t.
+Vecteur AppliquerOrientation(const Orientation& orientation, const Vecteur& v, const Vecteur& t);
+
+// The angles whose rotation turns the approach axis (1, 0, 0) onto
+// `direction`: A = 0, B = -atan2(z, sqrt(x^2 + y^2)), C = atan2(y, x), in
+// degrees. The zero direction gives 0, 0, 0.
+void AnglesDirection(const Vecteur& direction, double& A, double& B, double& C);
+
+}  // namespace tarvel

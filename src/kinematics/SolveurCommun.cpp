@@ -1,0 +1,74 @@
+#include "kinematics/SolveurCommun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/Angles.h"
+
+namespace tarvel {
+
+bool DecalerSynchroAxe(const Robot& robot, Vecteur& p) {
+    int k = robot.SynchroAxe;
+    if (k == 0) return true;
+    if (k < 0 || k > robot.DernierElement()) return false;
+    const Element& axe = robot.Elements[static_cast<std::size_t>(k)];
+    p = AjouterMultiple(p, axe.vecteur, -axe.Valeur);
+    return true;
+}
+
+void SignalerPointInaccessible(Ihm& ihm, bool effacerLog) {
+    if (effacerLog) ihm.EffacerLog();
+    ihm.EcrireLog(" Attention point inaccessible", VoyantRouge);
+}
+
+void SignalerModeleImpossible(Ihm& ihm, const std::string& raison) {
+    ihm.EcrireLog(" Modèle inverse impossible : " + raison, VoyantRouge);
+}
+
+bool BrasSixAxesPresent(const Robot& robot) {
+    return (robot.NB_axe == 6 || robot.NB_axe == 7) && robot.NB_axe <= robot.DernierElement();
+}
+
+double SinusCoude(double X, double Y, double l1, double l2) {
+    return (std::pow(Y, 2) + std::pow(X, 2) - std::pow(l1, 2) - std::pow(l2, 2)) / (2 * l1 * l2);
+}
+
+// Written so that the NaN of a zero link or a non-finite destination is out of
+// reach too.
+bool CoudeAtteignable(double D) {
+    return std::fabs(D) <= 1;
+}
+
+RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y) {
+    double phi = RadEnDeg * AnglePolaire(signe * std::sqrt(1 - std::pow(D, 2)), D);
+    double k1 = l1 + l2 * std::sin(phi * DegEnRad), k2 = l2 * std::cos(phi * DegEnRad);
+    return {phi, RadEnDeg * AnglePolaire(k2 * Y + k1 * X, k1 * Y - k2 * X)};
+}
+
+namespace {
+
+double RamenerParTours(double v, double mini, double maxi) {
+    if (v < mini) {
+        double tourne = v + 360 * std::ceil((mini - v) / 360);
+        return tourne <= maxi ? tourne : v;
+    }
+    if (v > maxi) {
+        double tourne = v - 360 * std::ceil((v - maxi) / 360);
+        return tourne >= mini ? tourne : v;
+    }
+    return v;
+}
+
+}  // namespace
+
+void RamenerDansLimites(const Robot& robot, ValeursAxes& valeurs, int premier, int dernier) {
+    int fin = std::min({dernier, robot.DernierElement(), static_cast<int>(valeurs.size()) - 1});
+    for (int k = std::max(premier, 0); k <= fin; ++k) {
+        const Element& e = robot.Elements[static_cast<std::size_t>(k)];
+        if (e.Type_axe != AxeRotatif) continue;
+        double& v = valeurs[static_cast<std::size_t>(k)];
+        v = RamenerParTours(v, e.Mini_axe, e.Maxi_axe);
+    }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,51 @@
+#pragma once
+// What the three inverse-kinematics solvers share: the shift by the
+// synchronised axis, their messages, and bringing rotary values inside their
+// limits by whole turns.
+#include <string>
+
+#include "app/Ihm.h"
+#include "geometry/Vecteur.h"
+#include "kinematics/ValeursAxes.h"
+#include "robot/Robot.h"
+
+namespace tarvel {
+
+// With SynchroAxe = k not 0, p (model length units) loses the displacement of
+// axis k: p - Valeur(k) vecteur(k), so that the destination moves with what
+// axis k carries. False, p unchanged, when k names no element.
+bool DecalerSynchroAxe(const Robot& robot, Vecteur& p);
+
+// " Attention point inaccessible" with the red light, after clearing the log
+// when effacerLog.
+void SignalerPointInaccessible(Ihm& ihm, bool effacerLog);
+
+// " Modèle inverse impossible : " and the reason, with the red light: the
+// robot's definition gives the solver nothing to compute with.
+void SignalerModeleImpossible(Ihm& ihm, const std::string& raison);
+
+// The arm of kinds 2 and 3: NB_axe is 6 or 7 and its last six axes, elements
+// NB_axe - 5 to NB_axe, exist.
+bool BrasSixAxesPresent(const Robot& robot);
+
+// The two-link planar arm with links l1 and l2 (model length units) reaching
+// (X, Y) from its first joint: D = (Y^2 + X^2 - l1^2 - l2^2) / (2 l1 l2), the
+// sine of phi below. Out of reach unless |D| <= 1 (a zero link gives no D).
+double SinusCoude(double X, double Y, double l1, double l2);
+bool CoudeAtteignable(double D);
+
+// One root of that arm, in degrees: phi = atan2(D, signe sqrt(1 - D^2)), in
+// [-90, 90] for signe +1 and beyond for -1, and beta = atan2(Y, X) -
+// atan2(l2 cos phi, l1 + l2 sin phi), the direction of the first link.
+struct RacineCoude {
+    double phi, beta;
+};
+RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y);
+
+// Each rotary axis (Type_axe 1) among entries premier to dernier whose value
+// lies outside Mini_axe..Maxi_axe takes the nearest value that differs by a
+// whole number of turns (360 degrees) and fits, the same pose; with none that
+// fits it keeps its value. Other entries are untouched.
+void RamenerDansLimites(const Robot& robot, ValeursAxes& valeurs, int premier, int dernier);
+
+}  // namespace tarvel

@@ -1,0 +1,252 @@
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "AidesCinematique.h"
+#include "IhmEnregistreur.h"
+#include "geometry/Angles.h"
+#include "kinematics/ModeleInverse6Axes.h"
+
+namespace tarvel {
+namespace {
+
+using essai::Egal;
+using essai::EgalAuTourPres;
+using essai::Elt;
+using essai::RobotEssai;
+
+const Vecteur X{1, 0, 0}, Y{0, 1, 0}, Z{0, 0, 1};
+
+// Upper arm and forearm of length 1; the forearm's elbow offset makes
+// o' = atan(0.6 / 0.8).
+Robot BrasUnite() {
+    return RobotEssai(
+        2, 6,
+        {Elt(AxeFixe, {}), Elt(AxeRotatif, {}, Z), Elt(AxeRotatif, {}, Y), Elt(AxeRotatif, {0, 0, 1}, Y),
+         Elt(AxeRotatif, {0, 0, 0.6}, X), Elt(AxeRotatif, {0.8, 0, 0}, Y), Elt(AxeRotatif, {0.5, 0, 0}, X)});
+}
+const double kOPrime = std::atan2(0.6, 0.8) * RadEnDeg;
+
+Robot BrasEssai() {
+    return RobotEssai(
+        2, 6,
+        {Elt(AxeFixe, {}), Elt(AxeRotatif, {0, 0, 200}, Z, -170, 170), Elt(AxeRotatif, {75, 0, 250}, Y, -90, 135),
+         Elt(AxeRotatif, {0, 0, 400}, Y, -140, 110), Elt(AxeRotatif, {100, 0, 50}, X, -180, 180),
+         Elt(AxeRotatif, {300, 0, 0}, Y, -120, 120), Elt(AxeRotatif, {90, 0, 0}, X, -360, 360)});
+}
+
+// The wrist centre that the arm's values S put in place.
+Vecteur CentrePoignet(const Robot& r, const ValeursAxes& S) {
+    return CalculRepereElement(r, S, r.NB_axe - 1).Pt;
+}
+
+TEST(ResoudreBras, TheTwoElbowsOfThePlanarCases) {
+    struct Cas {
+        const char* nom;
+        Vecteur W;
+        double base, epaule1, coude1, epaule2, coude2;
+    };
+    const Cas cas[] = {
+        {"D = 0", {1, 0, 1}, 0, 90, kOPrime - 180, 0, kOPrime},
+        {"D = 1, both alike", {0, 0, 2}, 0, 0, kOPrime - 90, 0, kOPrime - 90},
+        {"negative x axis", {-1.2, 0, 0.7}, 180, NAN, NAN, NAN, NAN},
+        {"base at 90", {0, 1.2, 0.7}, 90, NAN, NAN, NAN, NAN},
+    };
+    const Robot r = BrasUnite();
+    for (const Cas& k : cas) {
+        ValeursAxes S1{}, S2{};
+        Vecteur W = k.W;
+        ASSERT_TRUE(ResoudreBras(r, W, S2, S1)) << k.nom;
+        EXPECT_TRUE(Egal(S1[1], k.base, 1e-12) && Egal(S2[1], k.base, 1e-12)) << k.nom;
+        if (!std::isnan(k.epaule1)) {
+            EXPECT_TRUE(Egal(S1[2], k.epaule1, 1e-12)) << k.nom << " " << S1[2];
+            EXPECT_TRUE(Egal(S1[3], k.coude1, 1e-12)) << k.nom << " " << S1[3];
+            EXPECT_TRUE(Egal(S2[2], k.epaule2, 1e-12)) << k.nom << " " << S2[2];
+            EXPECT_TRUE(Egal(S2[3], k.coude2, 1e-12)) << k.nom << " " << S2[3];
+        }
+        EXPECT_TRUE(Egal(CentrePoignet(r, S1), k.W, 1e-12)) << k.nom;
+        EXPECT_TRUE(Egal(CentrePoignet(r, S2), k.W, 1e-12)) << k.nom;
+        EXPECT_EQ(S1[4] + S1[5] + S1[6] + S2[4] + S2[5] + S2[6], 0) << "the wrist is left to the solver";
+    }
+}
+
+TEST(ResoudreBras, OutOfReachTooNearOrNoArm) {
+    const Robot r = BrasEssai();
+    ValeursAxes S1{}, S2{};
+    for (Vecteur W : {Vecteur{2000, 0, 450}, Vecteur{75, 0, 450}}) EXPECT_FALSE(ResoudreBras(r, W, S2, S1));
+    Robot court = r;
+    court.NB_axe = 5;
+    Vecteur W{500, 0, 500};
+    EXPECT_FALSE(ResoudreBras(court, W, S2, S1));
+}
+
+// A pose the arm takes, and the destination that describes it.
+struct Destination {
+    Vecteur p;
+    double A, B, C;
+};
+Destination DestinationDe(const Robot& r, const ValeursAxes& v) {
+    RepereOutil o = essai::RepereOutilPour(r, v);
+    essai::Angles a = essai::AnglesDuRepere(o);
+    return {o.Pt, a.A, a.B, a.C};
+}
+
+TEST(ModeleInverse6Axes, ZeroOrientationPutsTheWristCentreBehindThePointAlongX) {
+    Robot r = BrasEssai();
+    Vecteur p{600, 100, 300};
+    ValeursAxes v{};
+    IhmEnregistreur ihm;
+    ASSERT_TRUE(ModeleInverse6Axes(r, p, 0, 0, 0, false, false, false, v, ihm));
+    EXPECT_TRUE(ihm.lignes.empty());
+    EXPECT_TRUE(Egal(CentrePoignet(r, v), {510, 100, 300}, 1e-9));
+    RepereOutil o = essai::RepereOutilPour(r, v);
+    EXPECT_TRUE(Egal(o.Pt, p, 1e-9));
+    EXPECT_TRUE(Egal(o.Vx, X, 1e-12) && Egal(o.Vz, Z, 1e-12));
+}
+
+TEST(ModeleInverse6Axes, EachConfigurationReachesTheSamePose) {
+    Robot r = BrasEssai();
+    const ValeursAxes pose{0, 20, 30, 10, 40, -50, 70};  // elbow above the shoulder-wrist line, wrist unflipped
+    Destination d = DestinationDe(r, pose);
+    RepereOutil cible = essai::RepereOutilPour(r, pose);
+    ValeursAxes resultats[2][2];
+    for (bool haute : {false, true}) {
+        for (bool gauche : {false, true}) {
+            Vecteur p = d.p;
+            IhmEnregistreur ihm;
+            ValeursAxes& v = resultats[haute][gauche];
+            ASSERT_TRUE(ModeleInverse6Axes(r, p, d.A, d.B, d.C, false, haute, gauche, v, ihm));
+            EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), cible, 1e-9)) << haute << gauche;
+        }
+    }
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Egal(resultats[0][0][k], pose[k], 1e-9)) << "axis " << k;
+    for (bool haute : {false, true}) {
+        double ecart = resultats[haute][1][4] - resultats[haute][0][4];
+        EXPECT_TRUE(Egal(std::fabs(ecart), 180, 1e-9)) << ecart;
+        EXPECT_TRUE(Egal(resultats[haute][1][5], -resultats[haute][0][5], 1e-9));
+    }
+}
+
+// The half turn goes up unless that passes the limit of the axis flipped
+// (element N - 2), whatever the limit of element N - 1.
+TEST(ModeleInverse6Axes, FlippedWristStaysUnderTheFlippedAxisLimit) {
+    struct Cas {
+        int32_t mini, maxi;  // of element 4, the axis flipped
+        double attendu;      // from the unflipped value -30
+    };
+    const Cas cas[] = {{-360, 360, 150}, {-360, 100, -210}, {-180, 180, 150}, {-200, 140, -210}};
+    for (const Cas& k : cas) {
+        Robot r = BrasEssai();
+        r.Elements[4].Mini_axe = k.mini;
+        r.Elements[4].Maxi_axe = k.maxi;
+        r.Elements[5].Maxi_axe = 60;
+        Destination d = DestinationDe(r, {0, 10, 20, 30, -30, -40, 50});
+        IhmEnregistreur ihm;
+        ValeursAxes droit{}, retourne{};
+        Vecteur p = d.p;
+        ASSERT_TRUE(ModeleInverse6Axes(r, p, d.A, d.B, d.C, false, false, false, droit, ihm));
+        ASSERT_TRUE(Egal(droit[4], -30, 1e-9)) << droit[4];
+        ASSERT_TRUE(ModeleInverse6Axes(r, p, d.A, d.B, d.C, false, false, true, retourne, ihm));
+        EXPECT_TRUE(Egal(retourne[4], k.attendu, 1e-9)) << k.mini << ".." << k.maxi << ": " << retourne[4];
+    }
+}
+
+// With a lateral offset the base is the wrist centre's direction less the
+// offset's angle, which passes -180 for a base near the half turn.
+TEST(ModeleInverse6Axes, ABaseWrittenPastItsLimitIsBroughtInsideByATurn) {
+    Robot r = BrasEssai();
+    r.Elements[1].Mini_axe = -180;
+    r.Elements[1].Maxi_axe = 180;
+    r.Elements[2].Origine.y = 150;
+    const ValeursAxes pose{0, 175, 40, 20, 20, -30, 10};
+    Destination d = DestinationDe(r, pose);
+    IhmEnregistreur ihm;
+    ValeursAxes v{};
+    ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, false, false, v, ihm));
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Egal(v[k], pose[k], 1e-9)) << "axis " << k << ": " << v[k];
+}
+
+TEST(ModeleInverse6Axes, ADirectionGivesTheApproachAxis) {
+    Robot r = BrasEssai();
+    struct Cas {
+        Vecteur direction, approche;
+    };
+    const double s = 1 / std::sqrt(2.0);
+    const Cas cas[] = {{{1, 0, 1}, {s, 0, s}}, {{0, 0, 5}, {0, 0, 1}}, {{0, -2, 0}, {0, -1, 0}}};
+    for (const Cas& k : cas) {
+        Vecteur p{550, 50, 400};
+        ValeursAxes v{};
+        IhmEnregistreur ihm;
+        ASSERT_TRUE(ModeleInverse6Axes(r, p, k.direction.x, k.direction.y, k.direction.z, true, false, false, v, ihm));
+        RepereOutil o = essai::RepereOutilPour(r, v);
+        EXPECT_TRUE(Egal(o.Pt, {550, 50, 400}, 1e-9));
+        EXPECT_TRUE(Egal(o.Vx, k.approche, 1e-12)) << testing::PrintToString(o.Vx);
+    }
+}
+
+// The tool offset acts in the tool's own frame: the destination is the point
+// R MatriceRepere (O(N) - Pt) beyond the wrist centre.
+TEST(ModeleInverse6Axes, FrameActsAsAToolOffset) {
+    Robot r = BrasEssai();
+    r.Matrice = 1;
+    r.Pt = {-100, 0, 0};
+    Destination d = DestinationDe(r, {0, 15, 25, -20, 30, 45, -60});
+    RepereOutil o = essai::RepereOutilPour(r, {0, 15, 25, -20, 30, 45, -60});
+    Vecteur pointe = AjouterMultiple(o.Pt, o.Vx, 100);
+    ValeursAxes v{};
+    IhmEnregistreur ihm;
+    ASSERT_TRUE(ModeleInverse6Axes(r, pointe, d.A, d.B, d.C, false, false, false, v, ihm));
+    EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v).Pt, o.Pt, 1e-9));
+}
+
+TEST(ModeleInverse6Axes, DestinationMovesWithTheSynchronisedTrack) {
+    Robot r =
+        RobotEssai(2, 7,
+                   {Elt(AxeFixe, {}), Elt(AxeLineaire, {}, X, 0, 2000), Elt(AxeRotatif, {0, 0, 200}, Z),
+                    Elt(AxeRotatif, {75, 0, 250}, Y), Elt(AxeRotatif, {0, 0, 400}, Y), Elt(AxeRotatif, {100, 0, 50}, X),
+                    Elt(AxeRotatif, {300, 0, 0}, Y), Elt(AxeRotatif, {90, 0, 0}, X)});
+    r.SynchroAxe = 1;
+    r.Elements[1].Valeur = 500;
+    Vecteur p{1200, 0, 300};
+    ValeursAxes v{};
+    IhmEnregistreur ihm;
+    ASSERT_TRUE(ModeleInverse6Axes(r, p, 0, 90, 0, false, false, false, v, ihm));
+    EXPECT_EQ(p, (Vecteur{700, 0, 300}));
+    EXPECT_EQ(v[1], 500) << "the track does not move";
+    EXPECT_EQ(v[0], 0);
+    RepereOutil o = essai::RepereOutilPour(r, v);
+    EXPECT_TRUE(Egal(o.Pt, {1200, 0, 300}, 1e-9));
+    EXPECT_TRUE(Egal(o.Vx, {0, 0, -1}, 1e-12));
+}
+
+TEST(ModeleInverse6Axes, UnreachableDestinationsChangeNothing) {
+    Robot decale = BrasEssai();
+    decale.Elements[2].Origine.y = 150;  // a lateral offset
+    Robot court = BrasEssai();
+    court.NB_axe = 5;
+    struct Cas {
+        const char* nom;
+        Robot robot;
+        Vecteur p;
+    };
+    const Cas cas[] = {
+        {"too far", BrasEssai(), {3000, 0, 0}},
+        {"too near the shoulder", BrasEssai(), {75 + 90, 0, 450}},
+        {"offset wider than the distance", decale, {100, 0, 600}},
+        {"offset and wrist on the base axis", decale, {90, 0, 600}},
+        {"no six-axis arm", court, {600, 0, 400}},
+    };
+    for (const Cas& k : cas) {
+        IhmEnregistreur ihm;
+        ihm.EcrireLog("avant", SansVoyant);
+        ValeursAxes v{9, 9, 9, 9, 9, 9, 9, 9};
+        Vecteur p = k.p;
+        EXPECT_FALSE(ModeleInverse6Axes(k.robot, p, 0, 0, 0, false, false, false, v, ihm)) << k.nom;
+        EXPECT_EQ(v, (ValeursAxes{9, 9, 9, 9, 9, 9, 9, 9})) << k.nom;
+        ASSERT_EQ(ihm.lignes.size(), 1u) << k.nom;
+        EXPECT_EQ(ihm.lignes[0].texte, " Attention point inaccessible");
+        EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
+    }
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -161,9 +161,11 @@ void MemoireDUnMaillage(benchmark::State& state, bool binaire) {
     const MaillagesGeneres& fichiers = MaillagesGeneres::Instance();
     const std::string& chemin = binaire ? fichiers.Binaire() : fichiers.Texte();
     IhmMuette ihm;
-    // Large blocks always mapped afresh: otherwise the allocator may hand back
-    // memory that an earlier benchmark left resident, which the peak misses.
+    // Large blocks always mapped afresh, and the heap given back first: the
+    // allocator must neither reuse memory that an earlier benchmark left
+    // resident nor give it back during the read, or the peak would miss it.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    malloc_trim(0);
     for (auto _ : state) {
         std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the current size
         double avant = Memoire("VmRSS");

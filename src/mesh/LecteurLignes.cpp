@@ -1,5 +1,6 @@
 #include "mesh/LecteurLignes.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "mesh/ErreursSTL.h"
@@ -15,7 +16,7 @@ bool EstFinLigne(char c) {
 }  // namespace
 
 LecteurLignes::LecteurLignes(SourceOctets& source, std::size_t tailleTampon)
-    : source_(source), tampon_(tailleTampon < 2 ? 2 : tailleTampon) {
+    : source_(source), tampon_(std::clamp<uint64_t>(source.Taille() + 1, 2, std::max<std::size_t>(tailleTampon, 2))) {
     position_ = finLignes_ = finDonnees_ = tampon_.data();
 }
 

@@ -14,7 +14,8 @@ namespace tarvel {
 
 class LecteurLignes {
 public:
-    // The buffer starts at tailleTampon bytes and grows only for a longer line.
+    // The buffer starts at tailleTampon bytes (less for a smaller file) and grows
+    // only for a longer line.
     LecteurLignes(SourceOctets& source, std::size_t tailleTampon);
 
     // False at the end of the file; otherwise [Position(), Fin()) holds at

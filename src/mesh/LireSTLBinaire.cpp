@@ -1,6 +1,7 @@
 #include "mesh/LireSTLBinaire.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <limits>
 #include <string>
@@ -55,19 +56,21 @@ bool EstSTLBinaire(uint64_t tailleFichier, std::string_view debut) {
 
 void LireSTLBinaire(SourceOctets& source, Maillage& maillage) {
     uint64_t taille = source.Taille();
-    std::vector<char> tampon(std::max(TailleEnteteSTLBinaire, FacettesParBloc * TailleFacette));
-    if (source.Lire(0, tampon.data(), TailleEnteteSTLBinaire) < TailleEnteteSTLBinaire) {
+    std::array<char, TailleEnteteSTLBinaire> entete{};
+    if (source.Lire(0, entete.data(), entete.size()) < entete.size()) {
         throw ErreurFormatSTL("en-tête binaire incomplet");
     }
-    uint32_t annonce = Entier32(tampon.data() + 80);
+    uint32_t annonce = Entier32(entete.data() + 80);
     uint64_t presentes = std::min<uint64_t>(annonce, (taille - TailleEnteteSTLBinaire) / TailleFacette);
     uint64_t limite = (static_cast<uint64_t>(std::numeric_limits<int32_t>::max()) - 3) / 3;
-    if (static_cast<uint64_t>(maillage.NbVertex) / 3 + presentes > limite)
+    if (static_cast<uint64_t>(maillage.NbVertex) / 3 + presentes > limite) {
         throw ErreurDepassement(std::to_string(presentes));
+    }
     maillage.Normales.reserve(static_cast<std::size_t>(static_cast<uint64_t>(maillage.NbFacettes) + presentes + 1));
     maillage.Vertex.reserve(static_cast<std::size_t>(static_cast<uint64_t>(maillage.NbVertex) + 3 * presentes + 1));
     ConseillerGrandesPages(maillage.Normales);
     ConseillerGrandesPages(maillage.Vertex);
+    std::vector<char> tampon(static_cast<std::size_t>(std::min<uint64_t>(FacettesParBloc, presentes)) * TailleFacette);
     uint64_t position = TailleEnteteSTLBinaire;
     for (uint64_t lues = 0; lues < presentes;) {
         std::size_t bloc = static_cast<std::size_t>(std::min<uint64_t>(FacettesParBloc, presentes - lues));

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <new>
 
@@ -11,10 +10,13 @@
 #include "app/Erreurs.h"
 #include "mesh/ErreursSTL.h"
 #include "mesh/GrandesPages.h"
+#include "mesh/LignesUsuelles.h"
 
 namespace tarvel {
 
 namespace {
+
+using namespace lignes;
 
 // In LireVecteurSTL tabs count as blanks, as if replaced by them.
 bool EstBlanc(char c) {
@@ -60,58 +62,10 @@ std::string NomSolide(std::string_view ligne) {
     std::string s(ligne);
     std::replace(s.begin(), s.end(), '\t', ' ');
     s.erase(0, s.find_first_not_of(' '));
-    std::erase_if(s, [](char c) { return c == '\r' || c == '\n'; });
     s.erase(s.find_last_not_of(' ') + 1);
     s = TexteApres(s, ' ');
     s.erase(0, s.find_first_not_of(' '));
     return s;
-}
-
-// The lines that most files are made of, recognised in one pass: blanks, the
-// keyword, for a vector line three numbers each after a blank, blanks, the line
-// end. What they hold is then exactly what the general reading finds (their
-// only letters are those of the keyword and of exponents), so any other form
-// goes to the general reading instead.
-const char* SauterBlancs(const char* p, const char* fin) {
-    while (p < fin && EstBlanc(*p)) ++p;
-    return p;
-}
-
-const char* FinDeLigne(const char* p, const char* fin) {
-    p = SauterBlancs(p, fin);
-    if (p == fin) return p;  // the file's last line
-    if (*p == '\n') return p + 1;
-    if (*p == '\r') return p + 1 < fin && p[1] == '\n' ? p + 2 : p + 1;
-    return nullptr;
-}
-
-template <std::size_t N>
-bool Commence(const char* p, const char* fin, const char (&mot)[N]) {
-    return static_cast<std::size_t>(fin - p) >= N - 1 && std::memcmp(p, mot, N - 1) == 0;
-}
-
-// The three numbers of a vector line, each after a blank, from p after the keyword.
-const char* FinVecteur(const char* p, const char* fin, Vecteur& v) {
-    std::array<double, 3> c{};
-    for (double& composante : c) {
-        const char* debut = SauterBlancs(p, fin);
-        if (debut == p || !(p = LireNombreCompact(debut, fin, composante))) return nullptr;
-    }
-    p = FinDeLigne(p, fin);
-    if (p) v = {c[0], c[1], c[2]};
-    return p;
-}
-
-template <std::size_t N>
-const char* LigneMotCle(const char* p, const char* fin, const char (&mot)[N]) {
-    p = SauterBlancs(p, fin);
-    return Commence(p, fin, mot) ? FinDeLigne(p + N - 1, fin) : nullptr;
-}
-
-template <std::size_t N>
-const char* LigneVecteur(const char* p, const char* fin, const char (&mot)[N], Vecteur& v) {
-    p = SauterBlancs(p, fin);
-    return Commence(p, fin, mot) ? FinVecteur(p + N - 1, fin, v) : nullptr;
 }
 
 class LecteurSTL {
@@ -175,29 +129,24 @@ void LecteurSTL::Reserver(uint64_t tailleFichier) {
 bool LecteurSTL::LigneRapide() {
     const char* fin = lignes_.Fin();
     const char* p = SauterBlancs(lignes_.Position(), fin);
-    const char* q = nullptr;
-    if (Commence(p, fin, "facet normal")) {
-        if (!(q = FinVecteur(p + 12, fin, v_))) return false;
+    if (const char* q = Apres(p, fin, "facet normal")) {
+        if (!(q = FinVecteur(q, fin, v_))) return false;
         lignes_.Avancer(q);
         AjouterNormale();
         LigneApresNormale();
         return true;
     }
-    if (Commence(p, fin, "outer loop")) {
-        if (!(q = FinDeLigne(p + 10, fin))) return false;
+    if (const char* q = Apres(p, fin, "outer loop")) {
+        if (!(q = FinDeLigne(q, fin))) return false;
         lignes_.Avancer(q);
         TroisVertex();
         return true;
     }
-    if (Commence(p, fin, "endloop")) {
-        q = FinDeLigne(p + 7, fin);
-    } else if (Commence(p, fin, "endfacet")) {
-        q = FinDeLigne(p + 8, fin);
-    } else {
-        q = FinDeLigne(p, fin);
-    }
-    if (q) lignes_.Avancer(q);
-    return q != nullptr;
+    const char* q = Apres(p, fin, "endloop");
+    if (!q) q = Apres(p, fin, "endfacet");
+    if (!(q = FinDeLigne(q ? q : p, fin))) return false;
+    lignes_.Avancer(q);
+    return true;
 }
 
 void LecteurSTL::LigneGenerale(std::string_view ligne) {

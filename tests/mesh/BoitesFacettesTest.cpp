@@ -86,6 +86,36 @@ TEST(Intersection, Projections) {
     EXPECT_TRUE(Separes({0, 1}, {1 + 1e-15, 2}));
 }
 
+// The shortcut may only answer where the full test answers -1, even for
+// triangles a hair inside a face, at any scale.
+TEST(Intersection, InsideShortcutAgreesWithTheFullTest) {
+    std::mt19937 aleatoire(3);
+    std::uniform_real_distribution<double> unite(-1, 1);
+    std::uniform_int_distribution<int> puissance(-40, 40);
+    int raccourcis = 0;
+    for (int essai = 0; essai < 200000; ++essai) {
+        double echelle = std::ldexp(1.0, puissance(aleatoire));
+        Boite b = Cube({unite(aleatoire) * echelle, unite(aleatoire) * echelle, unite(aleatoire) * echelle}, echelle);
+        double bord = 1 - std::ldexp(1.0, -std::uniform_int_distribution<int>(2, 52)(aleatoire));
+        Triangle t;
+        for (Vecteur& v : t) {
+            v = AjouterMultiple(b.Centre, {unite(aleatoire), unite(aleatoire), unite(aleatoire)}, echelle * bord);
+        }
+        if (!DansLaBoite(t, b)) continue;
+        ++raccourcis;
+        ASSERT_EQ(IntersectionTriangleBoite(t, b), -1) << essai;
+    }
+    EXPECT_GT(raccourcis, 100000);
+
+    const Triangle dedans = {Vecteur{0.5, 0, 0}, Vecteur{0, 0.5, 0}, Vecteur{0, 0, 0.5}};
+    EXPECT_TRUE(DansLaBoite(dedans, Cube({}, 1)));
+    Boite tournee = Cube({}, 1);
+    std::swap(tournee.Axe[0], tournee.Axe[1]);
+    EXPECT_FALSE(DansLaBoite(dedans, tournee));
+    EXPECT_FALSE(DansLaBoite({Vecteur{1e-60, 0, 0}, dedans[1], dedans[2]}, Cube({}, 1)));
+    EXPECT_FALSE(DansLaBoite({Vecteur{1, 0, 0}, dedans[1], dedans[2]}, Cube({}, 1)));  // on a face
+}
+
 // Vertices spanning x 10..30, y -5..5, z 0..4: the root's centre is (20, 0, 2)
 // and node 1 (the (-,-,-) octant) is divided at x 15, y -2.5, z 1. Binary
 // fractions keep the test's arithmetic exact, so touching stays touching.

@@ -2,6 +2,7 @@
 // that puts every facet of the mesh through the full test for every box.
 #include <benchmark/benchmark.h>
 
+#include "IhmEnregistreur.h"
 #include "MaillagesGeneres.h"
 #include "Ratio.h"
 #include "RepartitionDirecte.h"
@@ -12,7 +13,7 @@ namespace tarvel {
 namespace {
 
 void RepartirContreBoucleDirecte(benchmark::State& state) {
-    IhmMuette ihm;
+    IhmEnregistreur ihm;
     Element piece;
     LireSTL(MaillagesGeneres::Instance().Binaire(), piece.maillage, 0, ihm);
     ConstruireBoites(piece, ihm);

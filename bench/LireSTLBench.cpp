@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "IhmEnregistreur.h"
 #include "MaillagesGeneres.h"
 #include "Ratio.h"
 #include "mesh/LireSTL.h"
@@ -74,7 +75,7 @@ double DecouperEtConvertir(const std::string& chemin) {
 }
 
 int32_t Lire(const std::string& chemin) {
-    IhmMuette ihm;
+    IhmEnregistreur ihm;
     Maillage m;
     LireSTL(chemin, m, -1, ihm);
     return m.NbFacettes;
@@ -160,7 +161,7 @@ double Memoire(const std::string& cle) {
 void MemoireDUnMaillage(benchmark::State& state, bool binaire) {
     const MaillagesGeneres& fichiers = MaillagesGeneres::Instance();
     const std::string& chemin = binaire ? fichiers.Binaire() : fichiers.Texte();
-    IhmMuette ihm;
+    IhmEnregistreur ihm;
     // Large blocks always mapped afresh, and the heap given back first: the
     // allocator must neither reuse memory that an earlier benchmark left
     // resident nor give it back during the read, or the peak would miss it.

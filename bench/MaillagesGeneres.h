@@ -7,16 +7,8 @@
 #include <string>
 
 #include "GenerateurSTL.h"
-#include "app/Ihm.h"
 
 namespace tarvel {
-
-class IhmMuette : public Ihm {
-public:
-    void EcrireLog(const std::string&, int16_t) override {}
-    void EffacerLog() override {}
-    void MessageErreur(const std::string&, const std::string&) override {}
-};
 
 class MaillagesGeneres {
 public:

@@ -21,6 +21,14 @@ public:
     void MessageErreur(const std::string& titre, const std::string& texte) override {
         messages.push_back({titre, texte});
     }
+    void Voyant(int16_t voyant, bool visible) override {
+        if (voyant >= 0 && voyant < 3) voyants[voyant] = visible;
+    }
+    void Redessiner() override { ++images; }
+    void AfficherRepereOutil(const RepereOutil& repere) override { repereAffiche = repere; }
+    void EcrireAxe(int axe, const std::string& texte) override {
+        if (axe >= 1 && axe <= 7) axes[axe] = texte;
+    }
 
     std::vector<Ligne> lignes;
     int effacements = 0;
@@ -28,6 +36,10 @@ public:
         std::string titre, texte;
     };
     std::vector<Message> messages;
+    bool voyants[3] = {true, false, false};
+    int images = 0;
+    RepereOutil repereAffiche{};
+    std::string axes[8];
 };
 
 }  // namespace tarvel

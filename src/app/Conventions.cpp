@@ -195,10 +195,13 @@ struct Decimal {
     int exposant = 0;      // value = d1.d2d3... x 10^exposant
 };
 
+// precision 0: the shortest digits that read back as the same double.
 Decimal VersDecimal(double valeur, int precision) {
     std::array<char, 64> texte{};
-    auto r =
-        std::to_chars(texte.data(), texte.data() + texte.size(), valeur, std::chars_format::scientific, precision - 1);
+    char* debut = texte.data();
+    char* fin = texte.data() + texte.size();
+    auto r = precision > 0 ? std::to_chars(debut, fin, valeur, std::chars_format::scientific, precision - 1)
+                           : std::to_chars(debut, fin, valeur, std::chars_format::scientific);
     std::string_view s(texte.data(), static_cast<std::size_t>(r.ptr - texte.data()));
     Decimal d;
     std::size_t i = 0;
@@ -257,6 +260,11 @@ std::string TexteNombre(double valeur) {
 
 std::string TexteNombreSimple(float valeur) {
     return TexteAvecPrecision(valeur, 7);
+}
+
+std::string TexteNombreExact(double valeur) {
+    if (!std::isfinite(valeur) || valeur == 0) return TexteAvecPrecision(valeur, 15);
+    return TexteDecimal(VersDecimal(valeur, 0), 17);
 }
 
 std::string FormatDeuxDecimales(double valeur) {

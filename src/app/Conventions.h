@@ -41,6 +41,10 @@ std::string TexteNombre(double valeur);
 // The same for a single-precision value: at most 7 significant digits.
 std::string TexteNombreSimple(float valeur);
 
+// The shortest text that reads back as the same double (up to 17 digits),
+// in the same form as TexteNombre.
+std::string TexteNombreExact(double valeur);
+
 // Format "0.00": two decimals, halves away from zero.
 std::string FormatDeuxDecimales(double valeur);
 // Format "hh:mm:ss" of a time of day given in seconds since midnight.

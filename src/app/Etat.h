@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kinematics/Repere.h"
+#include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 
 namespace tarvel {
@@ -21,6 +23,9 @@ struct Etat {
     bool RobotCharge = false;
     Element Piece;
 
+    RepereOutil repereOutil;       // the tool frame of the current axis values
+    ValeursAxes PositionDepart{};  // start and target of the last joint move
+    ValeursAxes PositionCible{};
     bool PieceSaisie = false;  // the gripper holds the workpiece
 
     Vue vue;      // the current view

@@ -4,12 +4,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
-#include <QScreen>
 
-#include "app/APropos.h"
-#include "app/Demarrage.h"
 #include "app/Disposition.h"
-#include "app/Ini.h"
 #include "app/Menus.h"
 #include "app/MessageLog.h"
 #include "app/Ressources.h"
@@ -17,8 +13,8 @@
 #include "motion/PanneauJog.h"
 #include "motion/PanneauPosition.h"
 #include "program/PanneauCommandes.h"
-#include "robot/LireFichierRobot.h"
 #include "view/PanneauAffichage.h"
+#include "view/VueGL.h"
 #include "workpiece/PanneauPince.h"
 
 namespace tarvel {
@@ -35,11 +31,17 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     resize(Twips(16065), Twips(9705));
     programme_ = Creer<QTextEdit>(centre, "Programme", RectTwips(120, 120, 4695, 3375));
     programme_->setAcceptRichText(false);
-    pic_ = Creer<QWidget>(centre, "Pic", RectTwips(4920, 120, 5490, 3555));
-    pic_->setAutoFillBackground(true);
-    pic_->setPalette(QPalette(Qt::black));
     CreerSupport();
-    Connecter();
+    pic_ = new VueGL(
+        etat_,
+        [this] {
+            return OptionsScene{Camera(vue_->Choisie()), affichage_->CHK->isChecked(),
+                                affichage_->Optiontracer->isChecked()};
+        },
+        centre);
+    pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));
+    ConnecterMenus();
+    ConnecterAffichage();
 }
 
 void FenetrePrincipale::CreerSupport() {
@@ -59,30 +61,6 @@ void FenetrePrincipale::CreerSupport() {
     log_->raise();
 }
 
-void FenetrePrincipale::Connecter() {
-    auto action = [this](const char* nom) { return menuBar()->findChild<QAction*>(nom); };
-    connect(action("mnuQuiter"), &QAction::triggered, qApp, &QApplication::quit);
-    connect(action("mnuRazLog"), &QAction::triggered, this, [this] { EffacerLog(); });
-    connect(action("mnuVersion"), &QAction::triggered, this, [this] { (new APropos(this))->show(); });
-}
-
-void FenetrePrincipale::Charger() {
-    etat_.VitesseSimulation = 50;
-    simulation_->SliderIncrement->setValue(50);
-    etat_.ModeAffichage = affichage_->ModeChoisi();
-    // Without a window manager (a virtual screen) maximising does nothing: fill the screen first.
-    setGeometry(screen()->availableGeometry());
-    showMaximized();
-    QCoreApplication::processEvents();
-    destination_->EmpilerVoyants();
-    for (int i = 1; i <= 7; ++i) jog_->ImageAxe(i, 3);
-    for (int i = 4; i <= 7; ++i) jog_->AfficherAxe(i, false);
-    etat_.FichierRobot = FichierRobotCourant(etat_, *this);
-    if (!FichierExiste(etat_.FichierRobot)) return;  // no robot yet: the window stays empty
-    EffacerLog();
-    LireFichierRobot(etat_.FichierRobot, etat_.robot, etat_, *this);
-}
-
 void FenetrePrincipale::EcrireLog(const std::string& texte, int16_t voyant) {
     log_->journal().Ecrire(texte, voyant);
     log_->update();
@@ -96,6 +74,24 @@ void FenetrePrincipale::EffacerLog() {
 
 void FenetrePrincipale::MessageErreur(const std::string& titre, const std::string& texte) {
     QMessageBox::critical(this, QString::fromStdString(titre), QString::fromStdString(texte));
+}
+
+void FenetrePrincipale::Voyant(int16_t voyant, bool visible) {
+    log_->journal().Voyant(voyant, visible);
+    MontrerVoyants();
+    destination_->repaint();
+}
+
+void FenetrePrincipale::Redessiner() {
+    pic_->Pic_Paint();
+}
+
+void FenetrePrincipale::AfficherRepereOutil(const RepereOutil& repere) {
+    absolu_->AfficherRepereOutil(repere);
+}
+
+void FenetrePrincipale::EcrireAxe(int axe, const std::string& texte) {
+    if (axe >= 1 && axe <= 7) jog_->AxeRobot[axe]->setText(QString::fromStdString(texte));
 }
 
 void FenetrePrincipale::MontrerVoyants() {

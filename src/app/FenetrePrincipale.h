@@ -21,33 +21,50 @@ class PanneauTransformation;
 class PanneauDestination;
 class PanneauPince;
 class PanneauCommandes;
+class VueGL;
+class Accueil;
 
 class FenetrePrincipale : public QMainWindow, public Ihm {
     Q_OBJECT
 public:
     explicit FenetrePrincipale(const std::string& dossierProgramme);
 
-    // The start-up: settings, current robot, first display.
+    // The start-up: settings, current robot with the splash, first display.
     void Charger();
+    // Makes a definition file the current robot; false when it was refused
+    // (the previous robot stays).
+    bool Init_robot(const std::string& fichier);
+    // Draws the view now.
+    void Pic_Paint();
 
     Etat& etat() { return etat_; }
 
     void EcrireLog(const std::string& texte, int16_t voyant) override;
     void EffacerLog() override;
     void MessageErreur(const std::string& titre, const std::string& texte) override;
+    void Voyant(int16_t voyant, bool visible) override;
+    void Redessiner() override;
+    void AfficherRepereOutil(const RepereOutil& repere) override;
+    void EcrireAxe(int axe, const std::string& texte) override;
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
+    // Keys reach the window before its controls (and still reach them).
+    bool eventFilter(QObject* cible, QEvent* evenement) override;
 
 private:
     void CreerSupport();
-    void Connecter();
+    void ConnecterMenus();
+    void ConnecterAffichage();
     void Disposer();
     void MontrerVoyants();
+    void ChargerRobotCourant();
+    void EtapeAccueil();
 
     Etat etat_;
     QTextEdit* programme_ = nullptr;
-    QWidget* pic_ = nullptr;
+    VueGL* pic_ = nullptr;
+    Accueil* accueil_ = nullptr;
     QWidget* support_ = nullptr;
     MessageLog* log_ = nullptr;
     PanneauAffichage* affichage_ = nullptr;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "kinematics/Repere.h"
+
 namespace tarvel {
 
 // Indicator lights of the log: 0 none, 1 green, 2 red.
@@ -16,6 +18,14 @@ public:
     virtual void EffacerLog() = 0;
     // A message box with the critical-error icon ("Error #" and a number as title).
     virtual void MessageErreur(const std::string& titre, const std::string& texte) = 0;
+    // Shows or hides light 1 or 2 at once.
+    virtual void Voyant(int16_t voyant, bool visible) = 0;
+    // Draws the view now, before returning.
+    virtual void Redessiner() = 0;
+    // The tool frame in the absolute position display.
+    virtual void AfficherRepereOutil(const RepereOutil& repere) = 0;
+    // The text of jog box `axe` (1 to 7).
+    virtual void EcrireAxe(int axe, const std::string& texte) = 0;
 };
 
 }  // namespace tarvel

@@ -19,9 +19,10 @@ void Journal::Effacer() {
     currentY_ = 0;
 }
 
-void Journal::CacherVoyant(int16_t voyant) {
-    if (voyant > 0 && voyant < static_cast<int16_t>(voyants_.size()))
-        voyants_[static_cast<std::size_t>(voyant)] = false;
+void Journal::Voyant(int16_t voyant, bool visible) {
+    if (voyant > 0 && voyant < static_cast<int16_t>(voyants_.size())) {
+        voyants_[static_cast<std::size_t>(voyant)] = visible;
+    }
 }
 
 bool Journal::VoyantVisible(int16_t voyant) const {

@@ -15,7 +15,8 @@ public:
     void Dimensionner(int hauteurZone, int hauteurLigne);
     void Ecrire(const std::string& texte, int16_t voyant);
     void Effacer();
-    void CacherVoyant(int16_t voyant);
+    // Lights 1 and 2 can also be shown or hidden without a line.
+    void Voyant(int16_t voyant, bool visible);
 
     const std::vector<std::string>& Lignes() const { return lignes_; }
     int CurrentY() const { return currentY_; }

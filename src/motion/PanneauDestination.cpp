@@ -44,6 +44,16 @@ PanneauDestination::PanneauDestination(QWidget* parent) : QGroupBox("Position De
     }
 }
 
+void PanneauDestination::PreparerChamps(int16_t type) {
+    if (type < 1 || type > 3) return;
+    for (int i = 3; i <= 4; ++i) {
+        AxeDestination[i]->setVisible(type == 2);
+        LabelAxeDestination[i]->setVisible(type == 2);
+    }
+    PositionHaute->setVisible(type == 2);
+    PositionGauche->setVisible(type != 3);
+}
+
 void PanneauDestination::EmpilerVoyants() {
     for (int i = 1; i <= 2; ++i) {
         PictureVoyant[i]->move(PictureVoyant[0]->pos());

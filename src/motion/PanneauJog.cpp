@@ -39,6 +39,17 @@ void PanneauJog::ImageAxe(int i, int numero) {
     PictureAxeRobot[i]->setPixmap(QPixmap(QString(":/images/axe%1.xpm").arg(numero)));
 }
 
+void PanneauJog::PreparerAxes(const Robot& robot) {
+    for (int i = 4; i <= 7; ++i) AfficherAxe(i, false);
+    for (int i = 1; i <= robot.NB_axe && i <= 7; ++i) {
+        const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        ImageAxe(i, e.Type_axe);
+        SliderAxeRobot[i]->setRange(e.Mini_axe, e.Maxi_axe);
+        if (e.StepAffichage != 0) SliderAxeRobot[i]->setTickInterval(e.StepAffichage);
+        AfficherAxe(i, true);
+    }
+}
+
 PanneauSimulation::PanneauSimulation(QWidget* parent) : QGroupBox("Simulation", parent) {
     setObjectName("FrameSimu");
     setGeometry(RectTwips(120, 3720, 1695, 1215));

@@ -7,6 +7,8 @@
 #include <QSlider>
 #include <array>
 
+#include "robot/Robot.h"
+
 namespace tarvel {
 
 class PanneauJog : public QGroupBox {
@@ -17,6 +19,10 @@ public:
     void AfficherAxe(int i, bool visible);
     // The axis-kind picture number (1..5) on axis i.
     void ImageAxe(int i, int numero);
+    // The controls of the robot's axes: picture, range, tick spacing (kept
+    // when StepAffichage is 0), shown; axes 4 to 7 hidden first. Values and
+    // texts are left as they are.
+    void PreparerAxes(const Robot& robot);
 
     // Index 0 unused, as axes count from 1.
     std::array<QLabel*, 8> LabelAxeRobot{};

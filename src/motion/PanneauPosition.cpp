@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
+#include "app/Conventions.h"
 #include "app/Disposition.h"
+#include "geometry/Angles.h"
 
 namespace tarvel {
 
@@ -42,6 +44,16 @@ PanneauAbsolu::PanneauAbsolu(QWidget* parent) : QGroupBox("Position Absolue", pa
     }
 }
 
+void PanneauAbsolu::AfficherRepereOutil(const RepereOutil& r) {
+    const Vecteur* vecteurs[] = {&r.Pt, &r.Vx, &r.Vy, &r.Vz};
+    for (int k = 0; k < 4; ++k) {
+        const double composantes[] = {vecteurs[k]->x, vecteurs[k]->y, vecteurs[k]->z};
+        for (int c = 0; c < 3; ++c) {
+            AxeAbsolu[3 * k + c]->setText(QString::fromStdString(TexteNombre(ArrondiDecimales(composantes[c], 3))));
+        }
+    }
+}
+
 PanneauTransformation::PanneauTransformation(QWidget* parent) : QGroupBox("Matrice de transformation", parent) {
     setObjectName("FrameTransformation");
     setGeometry(RectTwips(3840, 2880, 2175, 2415));
@@ -58,6 +70,16 @@ PanneauTransformation::PanneauTransformation(QWidget* parent) : QGroupBox("Matri
     }
     for (int k = 0; k < 3; ++k) Pt[k] = Case(this, NomIndice("Pt", k), QRect(26 + 38 * k, 112, 37, 20));
     hide();
+}
+
+void PanneauTransformation::AfficherMatrice(const Robot& robot) {
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            Mat[3 * c + r]->setText(QString::fromStdString(TexteNombreExact(robot.MatriceRepere[r][c])));
+        }
+    }
+    const double pt[] = {robot.Pt.x, robot.Pt.y, robot.Pt.z};
+    for (int k = 0; k < 3; ++k) Pt[k]->setText(QString::fromStdString(TexteNombreExact(pt[k])));
 }
 
 }  // namespace tarvel

@@ -40,3 +40,14 @@ PanneauVue::PanneauVue(QWidget* parent) : QGroupBox("Vue", parent) {
 }
 
 }  // namespace tarvel
+
+namespace tarvel {
+
+int PanneauVue::Choisie() const {
+    for (int i = 0; i < 4; ++i) {
+        if (OptionVue[i]->isChecked()) return i;
+    }
+    return 0;
+}
+
+}  // namespace tarvel

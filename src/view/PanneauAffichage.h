@@ -25,6 +25,8 @@ class PanneauVue : public QGroupBox {
     Q_OBJECT
 public:
     explicit PanneauVue(QWidget* parent);
+    // The index of the selected camera preset.
+    int Choisie() const;
 
     std::array<QRadioButton*, 4> OptionVue{};
 };

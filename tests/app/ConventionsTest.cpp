@@ -105,6 +105,17 @@ TEST(TexteNombre, SinglePrecisionAndReadBack) {
     }
 }
 
+TEST(TexteNombre, ExactTextReadsBackTheSameDouble) {
+    EXPECT_EQ(TexteNombreExact(0.5), "0.5");
+    EXPECT_EQ(TexteNombreExact(0.25), "0.25");
+    EXPECT_EQ(TexteNombreExact(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(TexteNombreExact(-100), "-100");
+    EXPECT_EQ(TexteNombreExact(1e-20), "1E-20");
+    for (double v : {0.1 + 0.2, 1.0 / 3, -2.0 / 7, 123456.789e10, 5e-324, 1e300}) {
+        EXPECT_EQ(LireNombre(TexteNombreExact(v)), v) << TexteNombreExact(v);
+    }
+}
+
 TEST(Formats, TwoDecimalsAndTimeOfDay) {
     struct Cas {
         double valeur;

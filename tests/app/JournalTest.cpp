@@ -29,7 +29,7 @@ TEST(Journal, LitIndicatorStaysUntilHidden) {
     EXPECT_TRUE(j.VoyantVisible(VoyantRouge));
     EXPECT_FALSE(j.VoyantVisible(VoyantVert));
     EXPECT_TRUE(j.Lignes().empty());
-    j.CacherVoyant(VoyantRouge);
+    j.Voyant(VoyantRouge, false);
     EXPECT_FALSE(j.VoyantVisible(VoyantRouge));
     j.Ecrire("x", 7);  // not a light: ignored
     EXPECT_EQ(j.Lignes().size(), 1u);

@@ -1,0 +1,88 @@
+// The main window's start-up and robot set-up.
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/Accueil.h"
+#include "app/Demarrage.h"
+#include "app/FenetrePrincipale.h"
+#include "app/Ini.h"
+#include "app/Version.h"
+#include "kinematics/Chaine.h"
+#include "motion/PanneauDestination.h"
+#include "motion/PanneauJog.h"
+#include "motion/PanneauPosition.h"
+#include "robot/InitRobot.h"
+#include "view/PanneauAffichage.h"
+#include "view/VueGL.h"
+#include "workpiece/PanneauPince.h"
+
+namespace tarvel {
+
+namespace {
+
+// Lets only paints run: the splash and the view show progress, while clicks
+// and keys wait until the robot is whole.
+void Rafraichir() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+void FenetrePrincipale::Charger() {
+    etat_.VitesseSimulation = 50;
+    simulation_->SliderIncrement->setValue(50);
+    etat_.ModeAffichage = affichage_->ModeChoisi();
+    // Without a window manager (a virtual screen) maximising does nothing: fill the screen first.
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
+    windowHandle()->installEventFilter(this);
+    Rafraichir();
+    destination_->EmpilerVoyants();
+    for (int i = 1; i <= 7; ++i) jog_->ImageAxe(i, 3);
+    for (int i = 4; i <= 7; ++i) jog_->AfficherAxe(i, false);
+    etat_.FichierRobot = FichierRobotCourant(etat_, *this);
+    if (!FichierExiste(etat_.FichierRobot)) return;  // no robot yet: the window stays empty
+    ChargerRobotCourant();
+}
+
+void FenetrePrincipale::ChargerRobotCourant() {
+    EffacerLog();
+    accueil_ = new Accueil(this);
+    accueil_->Centrer(*this);
+    accueil_->show();
+    accueil_->LabelTitre->setText(
+        QString("%1 Version %2.%3").arg(kNomProduit).arg(kVersionMajeure).arg(kVersionMineure));
+    Rafraichir();
+    Init_robot(etat_.FichierRobot);
+    Pic_Paint();
+    EtapeAccueil();
+    etat_.repereOutil = CalculRepereOutil(etat_.robot);
+    EtapeAccueil();
+    absolu_->AfficherRepereOutil(etat_.repereOutil);
+    EtapeAccueil();
+    for (int16_t i = 1; i <= 2; ++i) {
+        EtapeAccueil();
+        Voyant(i, false);
+    }
+    accueil_->hide();
+    Rafraichir();
+}
+
+void FenetrePrincipale::EtapeAccueil() {
+    if (accueil_) accueil_->Label->setText(accueil_->Label->text() + ".");
+    Rafraichir();
+}
+
+bool FenetrePrincipale::Init_robot(const std::string& fichier) {
+    if (accueil_) accueil_->Label->setText("Chargement");
+    Rafraichir();
+    CommandesRobot commandes{*jog_, *destination_, *pince_, *transformation_, *pic_};
+    return tarvel::Init_robot(fichier, etat_, *this, commandes, [this] { EtapeAccueil(); });
+}
+
+void FenetrePrincipale::Pic_Paint() {
+    pic_->Pic_Paint();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,60 @@
+#include "robot/InitRobot.h"
+
+#include "app/Fichiers.h"
+#include "mesh/LireSTL.h"
+#include "motion/PanneauDestination.h"
+#include "motion/PanneauJog.h"
+#include "motion/PanneauPosition.h"
+#include "robot/LireFichierRobot.h"
+#include "view/ListesAffichage.h"
+#include "view/VueGL.h"
+#include "workpiece/PanneauPince.h"
+
+namespace tarvel {
+
+namespace {
+
+void LireMaillages(Etat& etat, Ihm& ihm, VueGL& vue, const std::function<void()>& etape) {
+    for (std::size_t i = 0; i < etat.robot.Elements.size(); ++i) {
+        Element& e = etat.robot.Elements[i];
+        EffacerMaillage(e);
+        e.NumeroListe = static_cast<int16_t>(i + 1);
+        LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 1, ihm);
+        etape();
+        vue.AvecContexte([&] { Creer_Liste_Element(e, etat.ModeAffichage); });
+        etape();
+    }
+}
+
+// The gripper slider takes the range of element 8, the second jaw.
+void PreparerPinceOuMatrice(const Robot& robot, CommandesRobot& c) {
+    const Element* machoire = robot.DernierElement() >= 8 ? &robot.Elements[8] : nullptr;
+    if (robot.Pince != 0 && machoire) {
+        c.pince.SliderPince->setRange(machoire->Mini_axe, machoire->Maxi_axe);
+        c.transformation.hide();
+        c.pince.show();
+    } else {
+        c.pince.hide();
+    }
+    if (robot.Matrice != 0 && machoire) {
+        c.pince.SliderPince->setRange(machoire->Mini_axe, machoire->Maxi_axe);
+        c.transformation.show();
+        c.pince.hide();
+        c.transformation.AfficherMatrice(robot);
+    }
+}
+
+}  // namespace
+
+bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
+                const std::function<void()>& etape) {
+    if (!LireFichierRobot(fichier, etat.robot, etat, ihm)) return false;
+    LireMaillages(etat, ihm, c.vue, etape);
+    c.jog.PreparerAxes(etat.robot);
+    c.destination.PreparerChamps(etat.robot.Type);
+    PreparerPinceOuMatrice(etat.robot, c);
+    etat.RobotCharge = true;
+    return true;
+}
+
+}  // namespace tarvel

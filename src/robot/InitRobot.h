@@ -1,0 +1,34 @@
+#pragma once
+// Init_robot: makes a definition file the current robot and sets the main
+// window's controls up for it.
+#include <functional>
+#include <string>
+
+#include "app/Etat.h"
+#include "app/Ihm.h"
+
+namespace tarvel {
+
+class PanneauJog;
+class PanneauDestination;
+class PanneauPince;
+class PanneauTransformation;
+class VueGL;
+
+struct CommandesRobot {
+    PanneauJog& jog;
+    PanneauDestination& destination;
+    PanneauPince& pince;
+    PanneauTransformation& transformation;
+    VueGL& vue;
+};
+
+// A definition that breaks a rule is refused with its log line before
+// anything changes: the previous robot stays set up, and the result is false.
+// Otherwise the meshes are read and compiled element by element, `etape`
+// running after each mesh and after each list (the splash's progress), then
+// the controls are set and RobotCharge raised.
+bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
+                const std::function<void()>& etape);
+
+}  // namespace tarvel

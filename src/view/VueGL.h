@@ -1,0 +1,44 @@
+#pragma once
+// "Pic", the main 3D view: a GL surface drawn from the state record, with the
+// mouse navigation (moves with a button down; a move without one changes
+// nothing, so it draws nothing). It reads the display options from the "Affichage" and
+// "Vue" frames through a callback so that it knows no other widget.
+#include <QOpenGLWidget>
+#include <functional>
+
+#include "app/Etat.h"
+#include "view/DessinerScene.h"
+#include "view/Navigation.h"
+
+namespace tarvel {
+
+class VueGL : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    VueGL(Etat& etat, std::function<OptionsScene()> options, QWidget* parent);
+
+    // Draws a frame now, before returning: moves show every step.
+    void Pic_Paint();
+    // Compiles every element's list again, in the current display mode.
+    void RecompilerListes();
+    // Runs f with this view's GL context current (for compiling lists).
+    void AvecContexte(const std::function<void()>& f);
+
+    int NombreImages() const { return images_; }
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int largeur, int hauteur) override;
+    void paintGL() override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+
+private:
+    Etat& etat_;
+    std::function<OptionsScene()> options_;
+    DernierePosition derniere_;
+    int images_ = 0;
+};
+
+}  // namespace tarvel

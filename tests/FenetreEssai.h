@@ -1,0 +1,36 @@
+#pragma once
+// A main window started on a copy of the sample data, in a temporary folder,
+// with the robot of the given settings section as the current one.
+#include <QApplication>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+
+#include "DossierTemporaire.h"
+#include "app/FenetrePrincipale.h"
+#include "app/Ini.h"
+
+namespace tarvel {
+
+class FenetreEssai {
+public:
+    explicit FenetreEssai(int robotAct = 1) {
+        std::filesystem::copy(TARVEL_DONNEES, dossier.Racine(), std::filesystem::copy_options::recursive);
+        EcrireProfil("TARVEL", "Robot_Act", std::to_string(robotAct), dossier.Chemin("Tarvel.ini"));
+        fenetre = std::make_unique<FenetrePrincipale>(dossier.Racine().string());
+        fenetre->Charger();
+        QTest::qWait(20);
+    }
+
+    template <typename T>
+    T* Trouver(const QString& nom) const {
+        T* t = fenetre->findChild<T*>(nom);
+        if (!t) qFatal("control %s missing", qPrintable(nom));
+        return t;
+    }
+
+    DossierTemporaire dossier;
+    std::unique_ptr<FenetrePrincipale> fenetre;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,181 @@
+// The 3D view as pixels: the robot where it stands, the grid, the display
+// modes, a move, an element without mesh.
+#include <QAction>
+#include <QCheckBox>
+#include <QImage>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QWindow>
+#include <QtTest>
+#include <sstream>
+
+#include "FenetreEssai.h"
+#include "app/MessageLog.h"
+#include "view/VueGL.h"
+
+namespace tarvel {
+
+namespace {
+
+bool Fond(QRgb p) {
+    return std::abs(qRed(p) - 128) < 3 && std::abs(qGreen(p) - 128) < 3 && std::abs(qBlue(p) - 128) < 3;
+}
+bool Blanc(QRgb p) {
+    return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 200;
+}
+
+int Compter(const QImage& image, bool (*critere)(QRgb)) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) n += critere(image.pixel(x, y)) ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace
+
+class VueGLTest : public QObject {
+    Q_OBJECT
+
+    static QImage Image(FenetreEssai& f) {
+        auto* vue = f.Trouver<VueGL>("Pic");
+        vue->Pic_Paint();
+        return vue->grabFramebuffer();
+    }
+
+private Q_SLOTS:
+    void robotStandsInItsColours() {
+        FenetreEssai f(1);
+        QImage image = Image(f);
+        int robot = 0, bleu = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                QRgb p = image.pixel(x, y);
+                if (!Fond(p) && !Blanc(p)) ++robot;
+                // The arm's packed colour 10252314 is R 26, G 112, B 156: blue over red once lit.
+                if (qBlue(p) > qRed(p) + 60) ++bleu;
+            }
+        }
+        QVERIFY2(robot > image.width() * image.height() / 50, "the robot covers part of the view");
+        QVERIFY2(bleu > robot / 4, "the arm's colour dominates the robot");
+    }
+
+    void gridOnlyWhenTicked() {
+        FenetreEssai f(1);
+        int avec = Compter(Image(f), Blanc);
+        f.Trouver<QCheckBox>("CHK")->click();
+        int sans = Compter(Image(f), Blanc);
+        QVERIFY2(avec > sans + 500,
+                 qPrintable(QString("%1 white pixels with the grid, %2 without").arg(avec).arg(sans)));
+    }
+
+    void displayModesDifferAndComeBack() {
+        FenetreEssai f(2);
+        QImage ombree = Image(f);
+        f.Trouver<QRadioButton>("OPT_1")->click();
+        QImage filDeFer = Image(f);
+        f.Trouver<QRadioButton>("OPT_0")->click();
+        QImage traitCache = Image(f);
+        QCOMPARE(f.fenetre->etat().ModeAffichage, int16_t{1});
+        f.Trouver<QRadioButton>("OPT_2")->click();
+        QImage encoreOmbree = Image(f);
+        QVERIFY(ombree != filDeFer);
+        QVERIFY(ombree != traitCache);
+        QVERIFY(filDeFer != traitCache);
+        QVERIFY(Compter(filDeFer, Fond) > Compter(ombree, Fond));
+        QCOMPARE(encoreOmbree, ombree);
+    }
+
+    void axisValueMovesThePicture() {
+        FenetreEssai f(1);
+        QImage avant = Image(f);
+        f.fenetre->etat().robot.Elements[2].Valeur = 40;
+        QImage apres = Image(f);
+        QVERIFY(avant != apres);
+        f.fenetre->etat().robot.Elements[2].Valeur = 0;
+        QCOMPARE(Image(f), avant);
+    }
+
+    void dragPansAndDrawsOneFrame() {
+        FenetreEssai f(1);
+        auto* vue = f.Trouver<VueGL>("Pic");
+        const Vue avant = f.fenetre->etat().vue;
+        QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        const int images = vue->NombreImages();
+        QMouseEvent glisse(QEvent::MouseMove, QPointF(130, 102), vue->mapToGlobal(QPointF(130, 102)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &glisse);
+        QCOMPARE(vue->NombreImages(), images + 1);
+        QCOMPARE(f.fenetre->etat().vue.PosY, avant.PosY + 20);
+        QTest::mouseDClick(vue, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(f.fenetre->etat().vue.PosY, f.fenetre->etat().vueBase.PosY);
+    }
+
+    void keysReachTheWindowAndTheirControl() {
+        FenetreEssai f(1);
+        auto* programme = f.Trouver<QWidget>("Programme");
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+        programme->setFocus();
+        const float posY = f.fenetre->etat().vue.PosY;
+        QWindow* fenetre = f.fenetre->windowHandle();
+        QTest::keyClick(fenetre, Qt::Key_A);
+        QTest::keyClick(fenetre, Qt::Key_Right);
+        QCOMPARE(f.fenetre->etat().vue.PosY, posY + 1);
+        QCOMPARE(programme->property("plainText").toString(), QString("a"));
+        QVERIFY(!f.fenetre->etat().Arret);
+        QTest::keyClick(fenetre, Qt::Key_Escape);
+        QVERIFY(f.fenetre->etat().Arret);
+    }
+
+    void savedViewComesBackWithFileOtherwiseUnchanged() {
+        FenetreEssai f(3);
+        const std::string avant = f.dossier.Lire("Robot_def/Palettiseur.dat");
+        Vue& vue = f.fenetre->etat().vue;
+        vue = Vue{12.5f, -7.25f, 33, 0.0031f, -120, 45};
+        const Vue enregistree = vue;
+        f.fenetre->findChild<QAction*>("mnuUpdateInfoVue")->trigger();
+        const auto& lignes = f.Trouver<MessageLog>("MessageLOG")->journal().Lignes();
+        QCOMPARE(lignes.size(), size_t{8});
+        QCOMPARE(QString::fromStdString(lignes[2]), QString("Zoom : 0.0031"));
+        vue = f.fenetre->etat().vueBase;
+        f.fenetre->findChild<QAction*>("mnuVueBase")->trigger();
+        QCOMPARE(vue.xm, enregistree.xm);
+        QCOMPARE(vue.ym, enregistree.ym);
+        QCOMPARE(vue.Zoom, enregistree.Zoom);
+        QCOMPARE(vue.PosY, enregistree.PosY);
+        // Every line but the six view keys is as it was.
+        auto sansVue = [](std::string texte) {
+            std::string resultat;
+            std::istringstream lignes(texte);
+            for (std::string l; std::getline(lignes, l);) {
+                if (l.find("_base=") == std::string::npos) resultat += l + "\n";
+            }
+            return resultat;
+        };
+        QCOMPARE(sansVue(f.dossier.Lire("Robot_def/Palettiseur.dat")), sansVue(avant));
+        QVERIFY(f.dossier.Lire("Robot_def/Palettiseur.dat") != avant);
+    }
+
+    void emptyMeshDropsItsPlacement() {
+        // Element 1 has no mesh: its offset must not carry to element 2.
+        auto robot = [](const char* fichier1, int x1) {
+            return std::string("[Robot]\r\nElement=2\r\nZoom_base=0.004\r\nXm_base=20\r\n") +
+                   "[Element0]\r\nFichier=Bras6_socle.stl\r\nCouleur=255\r\n" + "[Element1]\r\nFichier=" + fichier1 +
+                   "\r\nCouleur=65280\r\nOrigine_X=" + std::to_string(x1) +
+                   "\r\n[Element2]\r\nFichier=Bras6_outil.stl\r\nCouleur=16711680\r\nOrigine_Z=300\r\n";
+        };
+        auto image = [&](const std::string& contenu) {
+            FenetreEssai f(1);
+            std::string fichier = f.dossier.Ecrire("Robot_def/Essai.dat", contenu);
+            f.fenetre->Init_robot(fichier);
+            return Image(f);
+        };
+        QCOMPARE(image(robot("absent.stl", 300)), image(robot("absent.stl", 0)));
+    }
+};
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::VueGLTest)
+#include "VueGLTest.moc"

@@ -9,6 +9,8 @@
 #include "app/Menus.h"
 #include "app/MessageLog.h"
 #include "app/Ressources.h"
+#include "motion/CommandesDestination.h"
+#include "motion/CommandesJog.h"
 #include "motion/PanneauDestination.h"
 #include "motion/PanneauJog.h"
 #include "motion/PanneauPosition.h"
@@ -42,6 +44,8 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));
     ConnecterMenus();
     ConnecterAffichage();
+    new CommandesJog(*jog_, etat_, *this);
+    new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this);
 }
 
 void FenetrePrincipale::CreerSupport() {

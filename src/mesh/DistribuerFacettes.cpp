@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "mesh/GrandesPages.h"
 #include "mesh/Intersection.h"
 
 namespace tarvel {
@@ -118,8 +119,10 @@ void DistribuerFacettes(const Maillage& maillage, const std::vector<BoiteFacette
             ++comptes[static_cast<std::size_t>(b)];
         }
     }
-    for (std::size_t b = 0; b < boites.size(); ++b)
+    for (std::size_t b = 0; b < boites.size(); ++b) {
         boites[b]->Triangles.reserve(boites[b]->Triangles.size() + comptes[b]);
+        PreparerPages(boites[b]->Triangles);
+    }
     for (std::size_t i = 0; i < facettes; ++i) {
         for (uint64_t masque = rencontres[i]; masque; masque &= masque - 1) {
             Ajouter(*boites[static_cast<std::size_t>(std::countr_zero(masque))], Facette(maillage, i));

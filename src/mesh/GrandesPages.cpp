@@ -14,4 +14,12 @@ void ConseillerGrandesPages(const void* debut, std::size_t octets) {
     if (b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
 }
 
+void PreparerPages(const void* debut, std::size_t octets) {
+    constexpr uintptr_t page = 4096;
+    uintptr_t a = (reinterpret_cast<uintptr_t>(debut) + page - 1) & ~(page - 1);
+    uintptr_t b = (reinterpret_cast<uintptr_t>(debut) + octets) & ~(page - 1);
+    // Only a speed-up: where the system refuses, the pages come at first touch.
+    if (b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_POPULATE_WRITE);
+}
+
 }  // namespace tarvel

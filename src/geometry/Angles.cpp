@@ -1,5 +1,7 @@
 #include "geometry/Angles.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "app/Conventions.h"
@@ -26,14 +28,15 @@ double Signe(double v) {
 }  // namespace
 
 double ArcSinus(double x) {
-    double t = ArrondiTexte(x);
+    // Below 0.5 in magnitude the 15-digit rounding cannot reach +-1.
+    double t = std::fabs(x) < 0.5 ? x : ArrondiTexte(x);
     if (t == 1) return 2 * std::atan(1.0);
     if (t == -1) return -2 * std::atan(1.0);
     return std::atan(x / RacineArc(x));
 }
 
 double ArcCosinus(double x) {
-    double t = ArrondiTexte(x);
+    double t = std::fabs(x) < 0.5 ? x : ArrondiTexte(x);
     if (t == 1) return 0;
     if (t == -1) return 4 * std::atan(1.0);
     return 2 * std::atan(1.0) - std::atan(x / RacineArc(x));

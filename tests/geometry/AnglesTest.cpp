@@ -1,6 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "app/Conventions.h"
 #include "app/Erreurs.h"
 #include "geometry/Angles.h"
 
@@ -15,6 +16,14 @@ TEST(Angles, ConstantsAreThoseOfAtan) {
     EXPECT_EQ(Pi, 4 * std::atan(1.0));
     EXPECT_EQ(RadEnDeg, 180 / (4 * std::atan(1.0)));
     EXPECT_EQ(DegEnRad, 4 * std::atan(1.0) / 180);
+}
+
+TEST(Angles, TextRoundingIsTheReadBackOfTheText) {
+    for (double x :
+         {1 + 0x1p-52, 0.1 + 0.2, -1 - 0x1p-50, 2.0 / 3, 123456.78901234567, 1e-20, -0.5, 0.49999999999999994}) {
+        EXPECT_EQ(ArrondiTexte(x), LireNombre(TexteNombre(x))) << x;
+    }
+    EXPECT_EQ(ArrondiTexte(1 + 0x1p-52), 1.0);
 }
 
 TEST(Angles, ArcFunctionsAndTheirEdges) {

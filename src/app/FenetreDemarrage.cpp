@@ -8,6 +8,7 @@
 #include "app/FenetrePrincipale.h"
 #include "app/Ini.h"
 #include "app/Version.h"
+#include "chooser/PreVisu.h"
 #include "kinematics/Chaine.h"
 #include "motion/PanneauDestination.h"
 #include "motion/PanneauJog.h"
@@ -42,7 +43,10 @@ void FenetrePrincipale::Charger() {
     for (int i = 1; i <= 7; ++i) jog_->ImageAxe(i, 3);
     for (int i = 4; i <= 7; ++i) jog_->AfficherAxe(i, false);
     etat_.FichierRobot = FichierRobotCourant(etat_, *this);
-    if (!FichierExiste(etat_.FichierRobot)) return;  // no robot yet: the window stays empty
+    if (!FichierExiste(etat_.FichierRobot)) {
+        previsu_->Ouvrir();  // over the empty window; the robot is set up when it closes
+        return;
+    }
     ChargerRobotCourant();
 }
 
@@ -69,14 +73,19 @@ void FenetrePrincipale::ChargerRobotCourant() {
     Rafraichir();
 }
 
+// Only the splash is repainted: letting the whole window repaint at every
+// step would compose the GL view each time and slow the start-up fourfold.
 void FenetrePrincipale::EtapeAccueil() {
-    if (accueil_) accueil_->Label->setText(accueil_->Label->text() + ".");
-    Rafraichir();
+    if (!accueil_) return;
+    accueil_->Label->setText(accueil_->Label->text() + ".");
+    accueil_->repaint();
 }
 
 bool FenetrePrincipale::Init_robot(const std::string& fichier) {
-    if (accueil_) accueil_->Label->setText("Chargement");
-    Rafraichir();
+    if (accueil_) {
+        accueil_->Label->setText("Chargement");
+        accueil_->repaint();
+    }
     CommandesRobot commandes{*jog_, *destination_, *pince_, *transformation_, *pic_};
     return tarvel::Init_robot(fichier, etat_, *this, commandes, [this] { EtapeAccueil(); });
 }

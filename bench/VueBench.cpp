@@ -1,0 +1,171 @@
+// The 3D view under the software renderer, at 1920 x 1080, in an offscreen
+// framebuffer: a frame of each sample robot against a frame that only clears
+// (the floor any frame pays); one interpolation step (tool frame and frame)
+// against the frame alone; and the start of the main window on the largest
+// robot against its start without a robot. Needs a display (xvfb-run -a).
+#include <GL/gl.h>
+#include <malloc.h>
+
+#include <QApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "CompteurAllocations.h"
+#include "IhmEnregistreur.h"
+#include "Ratio.h"
+#include "app/Conventions.h"
+#include "app/FenetrePrincipale.h"
+#include "app/Fichiers.h"
+#include "app/Ini.h"
+#include "kinematics/Chaine.h"
+#include "mesh/LireSTL.h"
+#include "robot/LireFichierRobot.h"
+#include "view/DessinerScene.h"
+#include "view/InitOpenGL.h"
+#include "view/VueGL.h"
+
+namespace {
+
+using namespace tarvel;
+
+// A current GL context with a 1920 x 1080 framebuffer bound.
+class ContexteHorsEcran {
+public:
+    ContexteHorsEcran() {
+        surface_.setFormat(QSurfaceFormat::defaultFormat());
+        surface_.create();
+        contexte_.setFormat(QSurfaceFormat::defaultFormat());
+        contexte_.create();
+        contexte_.makeCurrent(&surface_);
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::Depth);
+        image_ = std::make_unique<QOpenGLFramebufferObject>(1920, 1080, format);
+        image_->bind();
+    }
+
+private:
+    QOffscreenSurface surface_;
+    QOpenGLContext contexte_;
+    std::unique_ptr<QOpenGLFramebufferObject> image_;
+};
+
+// The robot of settings section n with its meshes, set up in the current context.
+Etat EtatRobot(int n) {
+    const std::string donnees = TARVEL_DONNEES;
+    Etat etat;
+    etat.DossierProgramme = donnees;
+    IhmEnregistreur ihm;
+    std::string fichier =
+        JoindreChemin(etat.DossierRobots(), LireProfil("Robot" + std::to_string(n), "Fichier", etat.FichierSettings()));
+    LireFichierRobot(fichier, etat.robot, etat, ihm);
+    for (std::size_t i = 0; i < etat.robot.Elements.size(); ++i) {
+        Element& e = etat.robot.Elements[i];
+        e.NumeroListe = static_cast<int16_t>(i + 1);
+        LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, ihm);
+    }
+    etat.RobotCharge = true;
+    Init_OpenGL(1920, 1080, etat);
+    etat.repereOutil = CalculRepereOutil(etat.robot);
+    return etat;
+}
+
+const OptionsScene kOptions{Camera::Standard, true, true, 1920, 1080};
+
+void Image(Etat& etat) {
+    Dessiner_Scene(etat, kOptions);
+    glFinish();
+}
+
+void ImageRobot(benchmark::State& state) {
+    ContexteHorsEcran contexte;
+    Etat etat = EtatRobot(static_cast<int>(state.range(0)));
+    state.SetLabel(etat.robot.Nom);
+    MesurerContreReference(
+        state, "vs_effacement", [&] { Image(etat); },
+        [] {
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glFinish();
+        });
+}
+BENCHMARK(ImageRobot)->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PasInterpolation(benchmark::State& state) {
+    ContexteHorsEcran contexte;
+    Etat etat = EtatRobot(static_cast<int>(state.range(0)));
+    state.SetLabel(etat.robot.Nom);
+    // Mesa allocates inside a frame: the step's own share is the difference.
+    std::uint64_t allocations = 0, allocationsImage = 0;
+    int pas = 0;
+    MesurerContreReference(
+        state, "vs_image",
+        [&] {
+            const std::uint64_t avant = NombreAllocations();
+            for (std::size_t k = 1; k <= static_cast<std::size_t>(etat.robot.NB_axe); ++k) {
+                etat.robot.Elements[k].Valeur += 0.1;
+            }
+            etat.repereOutil = CalculRepereOutil(etat.robot);
+            Image(etat);
+            allocations += NombreAllocations() - avant;
+            ++pas;
+        },
+        [&] {
+            const std::uint64_t avant = NombreAllocations();
+            Image(etat);
+            allocationsImage += NombreAllocations() - avant;
+        });
+    state.counters["allocations_par_pas"] = pas ? static_cast<double>(allocations) / pas : 0;
+    state.counters["allocations_par_image"] = pas ? static_cast<double>(allocationsImage) / pas : 0;
+}
+BENCHMARK(PasInterpolation)->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Time from the window's construction to its first frame of the view.
+double Demarrer(const std::string& dossier) {
+    auto debut = std::chrono::steady_clock::now();
+    FenetrePrincipale f(dossier);
+    f.Charger();
+    auto* vue = f.findChild<VueGL*>("Pic");
+    while (vue->NombreImages() == 0) QCoreApplication::processEvents();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+void DemarrageFenetre(benchmark::State& state) {
+    QTemporaryDir avecRobot, sansRobot;
+    std::filesystem::copy(TARVEL_DONNEES, avecRobot.path().toStdString(), std::filesystem::copy_options::recursive);
+    // The largest sample robot by facets is the palletiser, section Robot3.
+    EcrireProfil("TARVEL", "Robot_Act", "3", avecRobot.filePath("Tarvel.ini").toStdString());
+    double avec = 0, sans = 0;
+    for (auto _ : state) {
+        const double t = Demarrer(avecRobot.path().toStdString());
+        avec += t;
+        sans += Demarrer(sansRobot.path().toStdString());
+        state.SetIterationTime(t);
+    }
+    state.counters["ratio_vs_sans_robot"] = sans / avec;
+    state.counters["ms_avec_robot"] = 1000 * avec / static_cast<double>(state.iterations());
+    state.counters["ms_sans_robot"] = 1000 * sans / static_cast<double>(state.iterations());
+}
+BENCHMARK(DemarrageFenetre)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    QSurfaceFormat::setDefaultFormat(format);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+// Pictures of every sample robot in each display mode and camera preset, with
+// the grid and the tool-frame vectors on, and one picture of the whole window.
+// Usage: tarvel-galerie <data folder> <output folder>   (under a display)
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <iostream>
+
+#include "app/Conventions.h"
+#include "app/FenetrePrincipale.h"
+#include "app/Ini.h"
+#include "view/VueGL.h"
+
+namespace {
+
+void Cliquer(QWidget& fenetre, const QString& nom) {
+    fenetre.findChild<QAbstractButton*>(nom)->click();
+}
+
+void Enregistrer(tarvel::FenetrePrincipale& f, const QString& chemin) {
+    auto* vue = f.findChild<tarvel::VueGL*>("Pic");
+    vue->Pic_Paint();
+    vue->grabFramebuffer().scaledToWidth(640, Qt::SmoothTransformation).save(chemin);
+}
+
+void Photographier(const QString& donnees, int numero, const QString& sortie) {
+    QTemporaryDir dossier;
+    std::filesystem::copy(donnees.toStdString(), dossier.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    const std::string settings = dossier.filePath("Tarvel.ini").toStdString();
+    tarvel::EcrireProfil("TARVEL", "Robot_Act", std::to_string(numero), settings);
+    const QString nom = QString::fromStdString(
+        tarvel::TexteAvant(tarvel::LireProfil("Robot" + std::to_string(numero), "Fichier", settings) + ".", '.'));
+    tarvel::FenetrePrincipale f(dossier.path().toStdString());
+    f.Charger();
+    QTest::qWait(100);
+    Cliquer(f, "Optiontracer");
+    const char* modes[] = {"trait-cache", "fil-de-fer", "ombree"};
+    for (int m = 0; m < 3; ++m) {
+        Cliquer(f, QString("OPT_%1").arg(m));
+        Enregistrer(f, QString("%1/%2-%3.png").arg(sortie, nom, modes[m]));
+    }
+    const char* cameras[] = {"standard", "pince", "dessus", "dessous"};
+    for (int c = 1; c < 4; ++c) {
+        Cliquer(f, QString("OptionVue_%1").arg(c));
+        Enregistrer(f, QString("%1/%2-vue-%3.png").arg(sortie, nom, cameras[c]));
+    }
+    if (numero == 1) {
+        Cliquer(f, "OptionVue_0");
+        QTest::qWait(100);
+        f.grab().save(sortie + "/fenetre-principale.png");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: tarvel-galerie <dossier de données> <dossier de sortie>\n";
+        return 64;
+    }
+    const QString donnees = argv[1], sortie = argv[2];
+    QDir().mkpath(sortie);
+    const std::string settings = (donnees + "/Tarvel.ini").toStdString();
+    const int nombre = tarvel::VersInt16(tarvel::LireNombre(tarvel::LireProfil("TARVEL", "NB_robot", settings)));
+    for (int n = 1; n <= nombre; ++n) Photographier(donnees, n, sortie);
+    return 0;
+}

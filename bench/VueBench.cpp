@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -138,6 +139,11 @@ double Demarrer(const std::string& dossier) {
 void DemarrageFenetre(benchmark::State& state) {
     QTemporaryDir avecRobot, sansRobot;
     std::filesystem::copy(TARVEL_DONNEES, avecRobot.path().toStdString(), std::filesystem::copy_options::recursive);
+    // The empty view: the same start-up on a robot of one element without a mesh.
+    QDir(sansRobot.path()).mkdir("Robot_def");
+    EcrireProfil("TARVEL", "Robot_Act", "1", sansRobot.filePath("Tarvel.ini").toStdString());
+    EcrireProfil("Robot1", "Fichier", "Vide.dat", sansRobot.filePath("Tarvel.ini").toStdString());
+    EcrireProfil("Robot", "Zoom_base", "1", sansRobot.filePath("Robot_def/Vide.dat").toStdString());
     // The largest sample robot by facets is the palletiser, section Robot3.
     EcrireProfil("TARVEL", "Robot_Act", "3", avecRobot.filePath("Tarvel.ini").toStdString());
     double avec = 0, sans = 0;

@@ -11,7 +11,6 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -29,6 +28,7 @@
 #include "mesh/LireSTL.h"
 #include "robot/LireFichierRobot.h"
 #include "view/DessinerScene.h"
+#include "view/FormatSurface.h"
 #include "view/InitOpenGL.h"
 #include "view/VueGL.h"
 
@@ -163,12 +163,7 @@ BENCHMARK(DemarrageFenetre)->Iterations(5)->UseManualTime()->Unit(benchmark::kMi
 
 int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setVersion(2, 1);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    QSurfaceFormat::setDefaultFormat(format);
+    tarvel::DefinirFormatSurface();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #pragma once
 // Records what the core asks of the window, for tests.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ public:
     void EcrireAxe(int axe, const std::string& texte) override {
         if (axe >= 1 && axe <= 7) axes[axe] = texte;
     }
+    ConfigurationBras Configuration() override { return configuration; }
+    void SurbrillanceReprise(bool visible) override { surbrillanceReprise = visible; }
+    void PointeurSurReprise() override { ++pointeurs; }
+    // What the user does while a PAUSE waits: the test's `evenements`.
+    void TraiterEvenements() override {
+        ++attentes;
+        if (evenements) evenements();
+    }
 
     std::vector<Ligne> lignes;
     int effacements = 0;
@@ -40,6 +49,11 @@ public:
     int images = 0;
     RepereOutil repereAffiche{};
     std::string axes[8];
+    ConfigurationBras configuration;
+    bool surbrillanceReprise = false;
+    int pointeurs = 0;
+    int attentes = 0;
+    std::function<void()> evenements;
 };
 
 }  // namespace tarvel

@@ -32,7 +32,12 @@ struct Etat {
     Vue vueBase;  // the base view read with the robot file
     Grille grille;
 
-    bool Arret = false;  // stop request for a running program
+    bool Arret = false;    // stop request for a running program
+    bool Reprise = false;  // continue request for a program waiting at a PAUSE
+
+    std::string FichierProgramme;  // "" until a program file is opened or saved
+    // The name the file dialogs' name box last held, shared by all their users.
+    std::string NomDialogue;
 
     std::string FichierSettings() const { return DossierProgramme + "/Tarvel.ini"; }
     std::string DossierRobots() const { return DossierProgramme + "/Robot_def/"; }

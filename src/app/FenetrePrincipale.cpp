@@ -1,6 +1,7 @@
 #include "app/FenetrePrincipale.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
@@ -14,6 +15,8 @@
 #include "motion/PanneauDestination.h"
 #include "motion/PanneauJog.h"
 #include "motion/PanneauPosition.h"
+#include "program/EditeurProgramme.h"
+#include "program/ExecuteurFenetre.h"
 #include "program/PanneauCommandes.h"
 #include "view/PanneauAffichage.h"
 #include "view/VueGL.h"
@@ -44,6 +47,8 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));
     ConnecterMenus();
     ConnecterAffichage();
+    new EditeurProgramme(*this, *programme_, etat_, *this);
+    new ExecuteurFenetre(*this, *programme_, *commandes_, etat_, *this);
     new CommandesJog(*jog_, etat_, *this);
     new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this);
 }
@@ -96,6 +101,24 @@ void FenetrePrincipale::AfficherRepereOutil(const RepereOutil& repere) {
 
 void FenetrePrincipale::EcrireAxe(int axe, const std::string& texte) {
     if (axe >= 1 && axe <= 7) jog_->AxeRobot[axe]->setText(QString::fromStdString(texte));
+}
+
+ConfigurationBras FenetrePrincipale::Configuration() {
+    return {destination_->PositionHaute->isChecked(), destination_->PositionGauche->isChecked()};
+}
+
+void FenetrePrincipale::SurbrillanceReprise(bool visible) {
+    commandes_->ImageReturn[1]->setVisible(visible);
+}
+
+// On the centre of the continue button, wherever the layout has put it.
+void FenetrePrincipale::PointeurSurReprise() {
+    const QLabel* bouton = commandes_->ImageReturn[0];
+    QCursor::setPos(bouton->mapToGlobal(bouton->rect().center()));
+}
+
+void FenetrePrincipale::TraiterEvenements() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void FenetrePrincipale::MontrerVoyants() {

@@ -46,6 +46,10 @@ public:
     void Redessiner() override;
     void AfficherRepereOutil(const RepereOutil& repere) override;
     void EcrireAxe(int axe, const std::string& texte) override;
+    ConfigurationBras Configuration() override;
+    void SurbrillanceReprise(bool visible) override;
+    void PointeurSurReprise() override;
+    void TraiterEvenements() override;
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;

@@ -11,6 +11,12 @@ namespace tarvel {
 // Indicator lights of the log: 0 none, 1 green, 2 red.
 enum Voyant : int16_t { SansVoyant = 0, VoyantVert = 1, VoyantRouge = 2 };
 
+// The arm configuration chosen by the destination panel's check boxes.
+struct ConfigurationBras {
+    bool positionHaute = false;
+    bool positionGauche = false;
+};
+
 class Ihm {
 public:
     virtual ~Ihm() = default;
@@ -26,6 +32,15 @@ public:
     virtual void AfficherRepereOutil(const RepereOutil& repere) = 0;
     // The text of jog box `axe` (1 to 7).
     virtual void EcrireAxe(int axe, const std::string& texte) = 0;
+    virtual ConfigurationBras Configuration() = 0;
+
+    // The wait of a program's PAUSE. The highlighted continue image:
+    virtual void SurbrillanceReprise(bool visible) = 0;
+    // The mouse pointer put on the continue button.
+    virtual void PointeurSurReprise() = 0;
+    // Lets the window handle its pending events (keys, clicks, menu
+    // commands), waiting for one when none is pending.
+    virtual void TraiterEvenements() = 0;
 };
 
 }  // namespace tarvel

@@ -12,14 +12,6 @@ namespace tarvel {
 
 namespace {
 
-const Vecteur& Origine(const Robot& robot, int i) {
-    return robot.Elements[static_cast<std::size_t>(i)].Origine;
-}
-
-Vecteur PlanXZ(const Vecteur& v) {
-    return {v.x, 0, v.z};
-}
-
 // The arm in its vertical plane: shoulder height d and forward offset g,
 // upper arm l, forearm m from the elbow straight to the wrist centre, and the
 // angle o (degrees) between that line and the forearm's last part.

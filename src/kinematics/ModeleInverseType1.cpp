@@ -10,10 +10,6 @@ namespace tarvel {
 
 namespace {
 
-const Vecteur& Origine(const Robot& robot, int i) {
-    return robot.Elements[static_cast<std::size_t>(i)].Origine;
-}
-
 struct BrasPlan {
     double cx, cy;  // base point
     double L1, L2;  // links

@@ -11,14 +11,6 @@ namespace tarvel {
 
 namespace {
 
-const Vecteur& Origine(const Robot& robot, int i) {
-    return robot.Elements[static_cast<std::size_t>(i)].Origine;
-}
-
-Vecteur PlanXZ(const Vecteur& v) {
-    return {v.x, 0, v.z};
-}
-
 // A lateral offset beyond the head's reach is out of reach as well.
 bool BrasResolu(const Robot& robot, const Vecteur& w, ValeursAxes& R) {
     try {

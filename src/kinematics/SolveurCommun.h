@@ -11,6 +11,16 @@
 
 namespace tarvel {
 
+// The Origine of element i (an index the caller has checked).
+inline const Vecteur& Origine(const Robot& robot, int i) {
+    return robot.Elements[static_cast<std::size_t>(i)].Origine;
+}
+
+// v without its y component: the arm's vertical plane.
+inline Vecteur PlanXZ(const Vecteur& v) {
+    return {v.x, 0, v.z};
+}
+
 // With SynchroAxe = k not 0, p (model length units) loses the displacement of
 // axis k: p - Valeur(k) vecteur(k), so that the destination moves with what
 // axis k carries. False, p unchanged, when k names no element.

@@ -16,6 +16,19 @@ public:
 
     std::array<QLabel*, 2> ImageARRU{};
     std::array<QLabel*, 2> ImageReturn{};
+
+Q_SIGNALS:
+    // A click on either stop image, on either continue image.
+    void ArretDemande();
+    void RepriseDemandee();
+
+protected:
+    bool eventFilter(QObject* cible, QEvent* evenement) override;
+    // The pointer on the background, off both buttons.
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+
+private:
+    void Suivre(QLabel* image);
 };
 
 }  // namespace tarvel

@@ -9,6 +9,17 @@ namespace tarvel {
 
 namespace {
 
+// Flat shading, grey background and depth test: set with the fixed state and
+// again with the light.
+void FondEtProfondeur() {
+    glShadeModel(GL_FLAT);
+    glClearColor(0.5f, 0.5f, 0.5f, 0);
+    glClearDepth(1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+}
+
 void EtatFixe() {
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
@@ -16,12 +27,7 @@ void EtatFixe() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_COLOR_MATERIAL);
-    glShadeModel(GL_FLAT);
-    glClearColor(0.5f, 0.5f, 0.5f, 0);
-    glClearDepth(1);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    FondEtProfondeur();
     glEnable(GL_NORMALIZE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 1);
@@ -54,12 +60,7 @@ void Init_Lumiere() {
     glEnable(GL_LIGHT0);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_COLOR_MATERIAL);
-    glShadeModel(GL_FLAT);
-    glClearColor(0.5f, 0.5f, 0.5f, 0);
-    glClearDepth(1);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    FondEtProfondeur();
     const GLfloat ambiante[] = {1, 1, 0.85f, 1}, diffuse[] = {1, 1, 1, 1}, speculaire[] = {0, 0, 0, 1},
                   position[] = {3000, 3000, 3000, 1};
     glLightfv(GL_LIGHT0, GL_AMBIENT, ambiante);

@@ -117,6 +117,7 @@ private Q_SLOTS:
         f.fenetre->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
         programme->setFocus();
+        QMetaObject::invokeMethod(programme, "clear");
         const float posY = f.fenetre->etat().vue.PosY;
         QWindow* fenetre = f.fenetre->windowHandle();
         QTest::keyClick(fenetre, Qt::Key_A);

@@ -13,6 +13,7 @@
 #include "app/Conventions.h"
 #include "app/FenetrePrincipale.h"
 #include "app/Ini.h"
+#include "view/FormatSurface.h"
 #include "view/VueGL.h"
 
 namespace {
@@ -59,6 +60,7 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    tarvel::DefinirFormatSurface();
     QApplication application(argc, argv);
     if (argc != 3) {
         std::cerr << "usage: tarvel-galerie <dossier de données> <dossier de sortie>\n";

@@ -1,0 +1,20 @@
+#include "program/TexteEditeur.h"
+
+#include "program/FichierProgramme.h"
+
+namespace tarvel {
+
+std::string LireTexteEditeur(const QTextEdit& editeur) {
+    QString texte = editeur.document()->toRawText();
+    texte.replace(QChar::ParagraphSeparator, '\n');
+    texte.replace(QChar::LineSeparator, '\n');
+    return texte.toStdString();
+}
+
+void EcrireTexteEditeur(QTextEdit& editeur, const std::string& texte) {
+    QStringList lignes;
+    for (const std::string& ligne : DecouperLignes(texte)) lignes << QString::fromStdString(ligne);
+    editeur.setPlainText(lignes.join('\n'));
+}
+
+}  // namespace tarvel

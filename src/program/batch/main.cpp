@@ -1,0 +1,64 @@
+// tarvel-batch: runs a robot program file without a window, as the menu
+// command "S&imulation Fichier" would, and prints what each line did.
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Fichiers.h"
+#include "program/FichierProgramme.h"
+#include "program/batch/ChargerRobotBatch.h"
+#include "program/batch/ExecutionConsole.h"
+#include "program/batch/OptionsBatch.h"
+
+namespace {
+
+using namespace tarvel;
+
+// A run that stopped early; then the exit codes of the BSD sysexits convention.
+constexpr int kInterrompu = 2;
+constexpr int kUsage = 64;
+constexpr int kIllisible = 66;
+constexpr int kNonEcrit = 73;
+
+int Erreur(int code, const std::string& texte) {
+    std::fprintf(stderr, "tarvel-batch : %s\n", texte.c_str());
+    return code;
+}
+
+std::string DossierExecutable(const char* argv0) {
+    std::error_code erreur;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", erreur);
+    if (erreur) exe = std::filesystem::absolute(argv0);
+    return exe.parent_path().string();
+}
+
+int Executer(const OptionsBatch& options, Etat& etat, ExecutionConsole& console) {
+    const FinExecution fin = ExecuterProgramme(etat, console, console);
+    console.EcrireFin(fin);
+    if (!options.csv.empty()) {
+        if (std::string erreur = EcrireFichierAtomique(options.csv, console.Csv()); !erreur.empty()) {
+            return Erreur(kNonEcrit, erreur);
+        }
+    }
+    if (fin == FinExecution::FinDuTexte || fin == FinExecution::InstructionEnd) return 0;
+    return Erreur(kInterrompu, TexteFin(fin) + " à la ligne " + std::to_string(console.DerniereLigne()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string erreur;
+    const std::optional<OptionsBatch> options = LireOptions(argc, argv, erreur);
+    if (!options) return Erreur(kUsage, erreur + " (tarvel-batch --help)");
+    if (options->aide) {
+        std::fputs(kAideBatch, stdout);
+        return 0;
+    }
+    const std::optional<std::string> texte = LireProgramme(options->programme, erreur);
+    if (!texte) return Erreur(kIllisible, erreur);
+    Etat etat;
+    etat.DossierProgramme = options->dossier.empty() ? DossierExecutable(argv[0]) : options->dossier;
+    etat.VitesseSimulation = static_cast<int16_t>(options->vitesse);
+    ExecutionConsole console(etat, DecouperLignes(*texte), options->configuration, !options->csv.empty(), stdout);
+    if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
+    return Executer(*options, etat, console);
+}

@@ -1,0 +1,200 @@
+// tarvel-batch run as a program, on the sample robots and programs.
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+
+#include "ExecutionEssai.h"
+#include "LancerBatch.h"
+#include "app/Conventions.h"
+#include "geometry/Angles.h"
+#include "kinematics/Chaine.h"
+#include "program/LigneProgramme.h"
+
+namespace tarvel {
+namespace {
+
+using essai::Egal;
+using essai::Exemple;
+using essai::LancerBatch;
+
+// The CSV rows by column name; the last row of each program line.
+struct Trajectoire {
+    std::vector<std::string> colonnes;
+    std::map<int, std::vector<double>> derniers;
+    std::size_t lignes = 0;
+
+    double Valeur(int ligne, const std::string& colonne) const {
+        for (std::size_t i = 0; i < colonnes.size(); ++i) {
+            if (colonnes[i] == colonne) return derniers.at(ligne)[i];
+        }
+        ADD_FAILURE() << "no column " << colonne;
+        return 0;
+    }
+    Vecteur Vecteur3(int ligne, const std::string& prefixe) const {
+        return {Valeur(ligne, prefixe + "x"), Valeur(ligne, prefixe + "y"), Valeur(ligne, prefixe + "z")};
+    }
+};
+
+std::vector<std::string> Couper(const std::string& texte, char c) {
+    std::vector<std::string> parties{""};
+    for (char x : texte) {
+        if (x == c)
+            parties.emplace_back();
+        else
+            parties.back() += x;
+    }
+    return parties;
+}
+
+Trajectoire LireCsv(const std::string& texte) {
+    Trajectoire t;
+    std::vector<std::string> lignes = Couper(texte, '\n');
+    t.colonnes = Couper(lignes.front(), ',');
+    for (std::size_t i = 1; i < lignes.size() && !lignes[i].empty(); ++i) {
+        std::vector<double> valeurs;
+        for (const std::string& v : Couper(lignes[i], ',')) valeurs.push_back(ConvertirStrict(v));
+        t.derniers[static_cast<int>(valeurs[0])] = valeurs;
+        ++t.lignes;
+    }
+    return t;
+}
+
+Vecteur Normer(const Vecteur& v) {
+    const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return {v.x / n, v.y / n, v.z / n};
+}
+
+Vecteur Vectoriel(const Vecteur& a, const Vecteur& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+// Every Cartesian line's last step puts the tool where the line asked. The
+// user frame of Bras6 is a tool offset Pt given in the tool's own frame: the
+// flange (the tool frame drawn) stops at destination + R Pt, R the tool
+// frame's axes. The other samples have no offset. On the six-axis arms the
+// approach axis x follows the direction (MOVEV) or the angles (MOVEA).
+void VerifierDestinations(const std::string& robotFichier, const std::string& programme, const Trajectoire& t) {
+    const Etat etat = essai::EtatExemple(robotFichier);
+    const Robot& robot = etat.robot;
+    ASSERT_TRUE(robot.Type == 2 || (robot.Pt.x == 0 && robot.Pt.y == 0 && robot.Pt.z == 0));
+    std::string erreur;
+    const std::vector<std::string> lignes = DecouperLignes(*LireProgramme(programme, erreur));
+    ArgumentsLigne a{};
+    int cartesiennes = 0;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+        const std::string ligne = NettoyerLigne(lignes[i]);
+        if (LigneIgnoree(ligne)) continue;
+        const int16_t code = DecoderLigne(ligne, a).code;
+        if (code != MOVEV && code != MOVEA && code != MOVESV && code != MOVESA) continue;
+        SCOPED_TRACE(robotFichier + " : " + ligne);
+        const int n = static_cast<int>(i) + 1;
+        ++cartesiennes;
+        const Vecteur vx = t.Vecteur3(n, "vx_"), vz = t.Vecteur3(n, "vz_"), vy = Vectoriel(vz, vx);
+        const Vecteur decalage{vx.x * robot.Pt.x + vy.x * robot.Pt.y + vz.x * robot.Pt.z,
+                               vx.y * robot.Pt.x + vy.y * robot.Pt.y + vz.y * robot.Pt.z,
+                               vx.z * robot.Pt.x + vy.z * robot.Pt.y + vz.z * robot.Pt.z};
+        const Vecteur outil = t.Vecteur3(n, "outil_");
+        const Vecteur atteint{outil.x - decalage.x, outil.y - decalage.y, outil.z - decalage.z};
+        EXPECT_TRUE(Egal(atteint, {a[1], a[2], a[3]}, 1e-6)) << atteint.x << " " << atteint.y << " " << atteint.z;
+        if (robot.Type != 2) continue;
+        const bool direction = code == MOVEV || code == MOVESV;
+        const double B = a[5] * DegEnRad, C = a[6] * DegEnRad;
+        const Vecteur approche = direction
+                                     ? Normer({a[4], a[5], a[6]})
+                                     : Vecteur{std::cos(B) * std::cos(C), std::cos(B) * std::sin(C), -std::sin(B)};
+        EXPECT_TRUE(Egal(vx, approche, 1e-9));
+    }
+    EXPECT_GE(cartesiennes, 5);
+}
+
+TEST(Batch, SampleProgramsRunToTheEndAndReachTheirDestinations) {
+    const std::string donnees = TARVEL_DONNEES;
+    for (const char* nom : {"Bras6", "Scara4", "Palettiseur", "BrasRail7"}) {
+        DossierTemporaire d;
+        const std::string programme = donnees + "/Programmes/" + nom + "_demo.v+";
+        const auto s = LancerBatch(Exemple(std::string(nom) + ".dat", programme) + " --csv " + d.Chemin("t.csv"));
+        EXPECT_EQ(s.code, 0) << nom << s.erreurs;
+        EXPECT_NE(s.sortie.find("\nfin : END\n"), std::string::npos) << s.sortie;
+        EXPECT_EQ(s.erreurs, "");
+        const Trajectoire t = LireCsv(d.Lire("t.csv"));
+        EXPECT_GT(t.lignes, 100u);
+        VerifierDestinations(std::string(nom) + ".dat", programme, t);
+    }
+}
+
+TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
+    DossierTemporaire d;
+    const std::string programme = d.Ecrire("p.v+", "' essai\r\nMOVEJ(10)\nPAUSE\rXYZ\r\nEND\r\nMOVEJ(20)");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme) + " --csv " + d.Chemin("t.csv"));
+    Etat etat = essai::EtatExemple("Bras6.dat");
+    etat.robot.Elements[1].Valeur = 10;
+    const RepereOutil o = CalculRepereOutil(etat.robot);
+    auto texte = [](const Vecteur& v, const char* s) {
+        return TexteNombre(v.x) + s + TexteNombre(v.y) + s + TexteNombre(v.z);
+    };
+    const std::string pose = "  axes : 10 0 0 0 0 0\n  outil : " + texte(o.Pt, " ") + "\n";
+    EXPECT_EQ(s.sortie, "ligne 2 : MOVEJ(10)\n  cibles : 10 0 0 0 0 0\n" + pose +
+                            "ligne 3 : PAUSE\nligne 4 : XYZ\nligne 5 : END\nfin : END\n" + pose +
+                            "journal :\n  COMMANDE PAUSE\n  APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n");
+    EXPECT_EQ(s.code, 0);
+    const std::string csv = d.Lire("t.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "ligne,pas,axe1,axe2,axe3,axe4,axe5,axe6,outil_x,outil_y,outil_z,vx_x,vx_y,vx_z,vz_x,vz_y,vz_z");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 51);
+    EXPECT_EQ(csv.substr(csv.find("\n2,51,")),
+              "\n2,51,10,0,0,0,0,0," + texte(o.Pt, ",") + "," + texte(o.Vx, ",") + "," + texte(o.Vz, ",") + "\n");
+}
+
+TEST(Batch, OutputIsTheSameFromRunToRun) {
+    DossierTemporaire d;
+    const std::string options = Exemple("Bras6.dat", std::string(TARVEL_DONNEES) + "/Programmes/Bras6_demo.v+");
+    const auto a = LancerBatch(options + " --csv " + d.Chemin("a.csv"));
+    const auto b = LancerBatch(options + " --csv=" + d.Chemin("b.csv"));
+    EXPECT_EQ(a.sortie, b.sortie);
+    EXPECT_EQ(d.Lire("a.csv"), d.Lire("b.csv"));
+    EXPECT_GT(d.Lire("a.csv").size(), 1000u);
+}
+
+TEST(Batch, ExitStatusesAndMessages) {
+    DossierTemporaire d;
+    const std::string refus = d.Ecrire("refus.v+", "MOVEJ(10)\r\nMOVEJ(0,200)\r\nMOVEJ(5)");
+    const std::string loin = d.Ecrire("loin.v+", "MOVEA(5000,0,0,0,0,0)");
+    const std::string bon = d.Ecrire("bon.v+", "MOVEJ(10)");
+    std::filesystem::create_directory(d.Chemin("vide"));
+    const struct {
+        std::string arguments;
+        int code;
+        std::string erreur;
+    } cas[] = {
+        {"", 64, "tarvel-batch : aucun fichier programme (tarvel-batch --help)\n"},
+        {"a.v+ b.v+", 64, "tarvel-batch : un seul fichier programme à la fois (tarvel-batch --help)\n"},
+        {"--vitesse 0 " + bon, 64,
+         "tarvel-batch : --vitesse attend un entier de 1 à 100, pas « 0 » (tarvel-batch --help)\n"},
+        {"--vite " + bon, 64, "tarvel-batch : option inconnue : --vite (tarvel-batch --help)\n"},
+        {bon + " --csv", 64, "tarvel-batch : --csv attend une valeur (tarvel-batch --help)\n"},
+        {d.Chemin("absent.v+"), 66,
+         "tarvel-batch : Lecture impossible de " + d.Chemin("absent.v+") + " : No such file or directory\n"},
+        {"--dossier " + d.Chemin("vide") + " " + bon, 66,
+         "tarvel-batch : fichier de réglages introuvable : " + d.Chemin("vide") + "/Tarvel.ini\n"},
+        {"--robot " + d.Chemin("absent.dat") + " " + bon, 66,
+         "tarvel-batch : fichier robot introuvable : " + d.Chemin("absent.dat") + "\n"},
+        {Exemple("Bras6.dat", refus), 2, "tarvel-batch : mouvement refusé à la ligne 2\n"},
+        {Exemple("Bras6.dat", loin), 2, "tarvel-batch : point inaccessible à la ligne 1\n"},
+        {Exemple("Bras6.dat", bon) + " --csv " + d.Chemin("absent/t.csv"), 73, ""},
+        {"--help", 0, ""},
+    };
+    for (const auto& c : cas) {
+        const auto s = LancerBatch(c.arguments);
+        EXPECT_EQ(s.code, c.code) << c.arguments;
+        if (!c.erreur.empty()) {
+            EXPECT_EQ(s.erreurs, c.erreur);
+        }
+    }
+    EXPECT_EQ(LancerBatch("--help").sortie.rfind("Usage : tarvel-batch", 0), 0u);
+    EXPECT_NE(LancerBatch(Exemple("Bras6.dat", refus))
+                  .sortie.find("journal :\n  Axe 2 hors Limites  !!!!!  (voyant rouge)\n"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace tarvel

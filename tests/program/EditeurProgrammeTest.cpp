@@ -1,0 +1,164 @@
+// The program file commands of menu "&Fichier", through their dialogs.
+#include <unistd.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+#include <filesystem>
+
+#include "FenetreProgramme.h"
+
+namespace tarvel {
+
+using namespace essai;
+
+namespace {
+
+// Answers the next file dialog: records the file its name box starts with,
+// then types `chemin` and accepts, or cancels when `chemin` is empty.
+void RepondreDialogue(const std::string& chemin, QString* depart = nullptr) {
+    QuandModal<QFileDialog>([chemin, depart](QFileDialog* d) {
+        auto* nom = d->findChild<QLineEdit*>("fileNameEdit");
+        if (depart) *depart = nom->text();
+        if (chemin.empty()) {
+            d->reject();
+            return;
+        }
+        nom->setText(QString::fromStdString(chemin));
+        static_cast<QDialog*>(d)->accept();  // QFileDialog::accept, which checks the name
+    });
+}
+
+// Closes the next message box, keeping its text.
+void LireMessage(QString* texte) {
+    QuandModal<QMessageBox>([texte](QMessageBox* m) {
+        *texte = m->text();
+        m->close();
+    });
+}
+
+// Writing to a read-only folder fails even for root, which ignores the
+// folder's permissions: the test then writes as nobody.
+class SansDroitsRoot {
+public:
+    SansDroitsRoot() {
+        if (::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0) root_ = true;
+    }
+    ~SansDroitsRoot() {
+        if (root_ && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+    }
+
+private:
+    bool root_ = false;
+};
+
+}  // namespace
+
+class EditeurProgrammeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsWithFourDots() {
+        FenetreEssai f(1);
+        QCOMPARE(Editeur(f).toPlainText(), QString("...."));
+        QCOMPARE(f.fenetre->etat().FichierProgramme, std::string());
+    }
+
+    void saveThenOpenRoundTripsTheBytes() {
+        FenetreEssai f(1);
+        const std::string octets =
+            "' pi\xE8"
+            "ce\xA0"
+            "1\r\n\tMOVEJ(10)  \r\n\r\nEND\r\n";
+        const std::string original = f.dossier.Ecrire("original.v+", octets);
+        RepondreDialogue(original);
+        Commande(f, "mnuOuvrir");
+        QCOMPARE(LireTexteEditeur(Editeur(f)), std::string("' pièce\u00A01\n\tMOVEJ(10)  \n\nEND\n"));
+        QCOMPARE(f.fenetre->etat().FichierProgramme, original);
+
+        const std::string copie = f.dossier.Chemin("copie");
+        QString depart = "?";
+        RepondreDialogue(copie, &depart);
+        Commande(f, "mnuSauver");
+        QCOMPARE(depart, QString());
+        QCOMPARE(f.dossier.Lire("copie"), octets);
+        QVERIFY(!std::filesystem::exists(copie + ".v+"));
+        QCOMPARE(f.fenetre->etat().FichierProgramme, copie);
+
+        RepondreDialogue("", &depart);
+        Commande(f, "mnuOuvrir");
+        QCOMPARE(depart, QString("copie"));
+        QCOMPARE(f.fenetre->etat().FichierProgramme, copie);
+    }
+
+    void runRunsTheEditedTextNotTheFile() {
+        FenetreEssai f(1);
+        const std::string fichier = f.dossier.Ecrire("p.v+", "MOVEJ(10)\r\n");
+        RepondreDialogue(fichier);
+        Commande(f, "mnuOuvrir");
+        Editeur(f).setPlainText("MOVEJ(20)");
+        Commande(f, "mnuExecute");
+        QCOMPARE(f.fenetre->etat().robot.Elements[1].Valeur, 20.0);
+    }
+
+    void newKeepsTheFileNameAndOpenStartsWithThePattern() {
+        FenetreEssai f(1);
+        const std::string fichier = f.dossier.Ecrire("p.v+", "MOVEJ(10)\r\n");
+        RepondreDialogue(fichier);
+        Commande(f, "mnuOuvrir");
+        Commande(f, "mnuNouveau");
+        QCOMPARE(Editeur(f).toPlainText(), QString());
+        QString depart;
+        RepondreDialogue("", &depart);
+        Commande(f, "mnuOuvrir");
+        QCOMPARE(depart, QString("*.v+"));
+        QCOMPARE(Editeur(f).toPlainText(), QString());
+        QCOMPARE(f.fenetre->etat().FichierProgramme, fichier);
+    }
+
+    void saveIntoReadOnlyFolderKeepsTheOldFile() {
+        FenetreEssai f(1);
+        namespace fs = std::filesystem;
+        const fs::path dossier = f.dossier.Racine() / "lecture_seule";
+        fs::create_directory(dossier);
+        const std::string ancien = (dossier / "p.v+").string();
+        f.dossier.Ecrire("lecture_seule/p.v+", "MOVEJ(1)\r\n");
+        fs::permissions(f.dossier.Racine(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        const auto lecture = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        fs::permissions(dossier, lecture | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+        Editeur(f).setPlainText("MOVEJ(2)");
+        QString message;
+        RepondreDialogue(ancien);
+        LireMessage(&message);
+        {
+            SansDroitsRoot sansDroits;
+            QCOMPARE(f.dossier.Lire("lecture_seule/p.v+"),
+                     std::string("MOVEJ(1)\r\n"));  // reachable, only not writable
+            Commande(f, "mnuSauver");
+        }
+        fs::permissions(dossier, fs::perms::owner_all);
+        QVERIFY2(message.startsWith("Impossible de créer un fichier temporaire pour " + QString::fromStdString(ancien)),
+                 qPrintable(message));
+        QCOMPARE(f.dossier.Lire("lecture_seule/p.v+"), std::string("MOVEJ(1)\r\n"));
+        QCOMPARE(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
+        QCOMPARE(f.fenetre->etat().FichierProgramme, std::string());
+    }
+
+    void unreadableFileChangesNothing() {
+        FenetreEssai f(1);
+        const std::string fichier = f.dossier.Ecrire("binaire.v+", std::string("MOVEJ(1)\0", 9));
+        QString message;
+        RepondreDialogue(fichier);
+        LireMessage(&message);
+        Commande(f, "mnuOuvrir");
+        QCOMPARE(message, QString::fromStdString(fichier + " n'est pas un fichier texte"));
+        QCOMPARE(Editeur(f).toPlainText(), QString("...."));
+        QCOMPARE(f.fenetre->etat().FichierProgramme, std::string());
+    }
+};
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::EditeurProgrammeTest)
+#include "EditeurProgrammeTest.moc"

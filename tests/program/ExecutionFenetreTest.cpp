@@ -1,0 +1,271 @@
+// Programs run from the menu of the real window: lines painted as they run,
+// PAUSE with the continue and stop images and Escape, the log's lines.
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QtTest>
+
+#include "FenetreProgramme.h"
+#include "LancerBatch.h"
+#include "app/Conventions.h"
+#include "program/FichierProgramme.h"
+
+namespace tarvel {
+
+using namespace essai;
+
+namespace {
+
+constexpr int kBleu = 16711680, kBleuClair = 14653050, kOrange = 33023, kRougeFonce = 133023, kVertS = 233023,
+              kRougeS = 333023, kPause = 1671168, kEnd = 250, kRouge = 255;
+
+QLabel* Image(const FenetreEssai& f, const char* nom) {
+    return f.Trouver<QLabel>(nom);
+}
+
+bool EnPause(const FenetreEssai& f) {
+    const auto journal = LignesJournal(f);
+    return Image(f, "ImageReturn_1")->isVisible() && !journal.empty() &&
+           journal.back() == "APPUYEZ SUR LE BOUTON ENTREE (JAUNE)";
+}
+
+// Short moves draw few frames.
+void Rapide(const FenetreEssai& f) {
+    f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+}
+
+// The runs of a test end within 60 s, whatever happens at a PAUSE.
+void Garde(FenetreEssai& f) {
+    QTimer::singleShot(60000, f.fenetre.get(), [&f] { f.fenetre->etat().Arret = true; });
+}
+
+// The final axis values tarvel-batch reports, in order.
+std::vector<double> AxesBatch(const std::string& sortie) {
+    const std::string marque = "\nfin : END\n  axes :";
+    const std::size_t debut = sortie.find(marque);
+    std::vector<double> v;
+    if (debut == std::string::npos) return v;
+    const std::string ligne =
+        sortie.substr(debut + marque.size(), sortie.find('\n', debut + marque.size()) - debut - marque.size());
+    for (const QString& x : QString::fromStdString(ligne).split(' ', Qt::SkipEmptyParts)) {
+        v.push_back(ConvertirStrict(x.toStdString()));
+    }
+    return v;
+}
+
+}  // namespace
+
+class ExecutionFenetreTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void paintsEachInstructionLineInItsColour() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Programmer(f,
+                   "' titre\r\n\r\nMOVEJ(10,0,0,0,0,0)\r\nMOVEV(600,0,500,1,0,0)\r\nMOVEA(600,0,500,0,0,0)\r\n"
+                   "MOVESJ(0,0,0,0,0,0)\r\nMOVESV(600,0,450,1,0,0)\r\nMOVESA(600,0,400,0,0,0)\r\nXYZ\r\nMOVEJ(5) ' "
+                   "remarque\r\n"
+                   "END\r\nMOVEJ(20)\r\n'fin");
+        Commande(f, "mnuExecute");
+        QCOMPARE(Couleurs(f), (std::vector<int>{-1, -1, kBleu, kBleuClair, kOrange, kRougeFonce, kVertS, kRougeS,
+                                                kRouge, 4144959, kEnd, -1, -1}));
+        // The line that ended the run stays selected.
+        QCOMPARE(Editeur(f).textCursor().selectedText(), QString("END"));
+        QCOMPARE(AxesFenetre(f)[0], 0.0);
+    }
+
+    void runToTheEndLeavesTheCaretThere() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Programmer(f, "MOVEJ(10)\r\nMOVEJ(15)");
+        Commande(f, "mnuExecute");
+        QVERIFY(!Editeur(f).textCursor().hasSelection());
+        QVERIFY(Editeur(f).textCursor().atEnd());
+        QCOMPARE(AxesFenetre(f)[0], 15.0);
+    }
+
+    void refusedMoveEndsTheRunWithTheRedLight() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Programmer(f, "MOVEJ(10)\r\nMOVEJ(10,200)\r\nMOVEJ(30)");
+        Commande(f, "mnuExecute");
+        QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kBleu, -1}));
+        QCOMPARE(LignesJournal(f)[1], std::string("Axe 2 hors Limites  !!!!!"));
+        QVERIFY(f.Trouver<QLabel>("PictureVoyant_2")->isVisible());
+        QCOMPARE(AxesFenetre(f), (std::vector<double>{10, 0, 0, 0, 0, 0}));
+    }
+
+    void unreachablePointEndsTheRunAfterItsLine() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Programmer(f, "MOVEJ(10)\r\nMOVEA(5000,0,0,0,0,0)\r\nMOVEJ(30)");
+        Commande(f, "mnuExecute");
+        QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kOrange, -1}));
+        QCOMPARE(LignesJournal(f)[0], std::string(" Attention point inaccessible"));
+        QCOMPARE(AxesFenetre(f), (std::vector<double>{10, 0, 0, 0, 0, 0}));
+    }
+
+    void pauseWaitsUntilTheContinueImageIsClicked() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Garde(f);
+        Programmer(f, "MOVEJ(10)\r\nPAUSE\r\nMOVEJ(20)");
+        bool attendait = false, pointeurSurBouton = false;
+        Quand([&] { return EnPause(f); },
+              [&] {
+                  QTest::qWait(100);  // still waiting after a while
+                  QLabel* bouton = Image(f, "ImageReturn_0");
+                  pointeurSurBouton = QRect(bouton->mapToGlobal(QPoint(0, 0)), bouton->size()).contains(QCursor::pos());
+                  attendait = EnPause(f) && AxesFenetre(f)[0] == 10 && Couleurs(f)[2] == -1 &&
+                              LignesJournal(f).size() == 3 && LignesJournal(f)[1] == "COMMANDE PAUSE";
+                  QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
+              });
+        Commande(f, "mnuExecute");
+        QVERIFY(attendait);
+        QVERIFY(pointeurSurBouton);
+        QCOMPARE(AxesFenetre(f)[0], 20.0);
+        QVERIFY(!Image(f, "ImageReturn_1")->isVisible());
+        QVERIFY(!f.fenetre->etat().Reprise);
+    }
+
+    void stopDuringPauseEndsTheRun_data() {
+        QTest::addColumn<bool>("echap");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("stop image") << false;
+    }
+
+    void stopDuringPauseEndsTheRun() {
+        QFETCH(bool, echap);
+        FenetreEssai f(1);
+        Rapide(f);
+        Garde(f);
+        Programmer(f, "MOVEJ(10)\r\nPAUSE\r\nMOVEJ(20)");
+        Quand([&] { return EnPause(f); },
+              [&] {
+                  if (echap) {
+                      QTest::keyClick(f.fenetre->windowHandle(), Qt::Key_Escape);
+                  } else {
+                      QTest::mouseClick(Image(f, "ImageARRU_0"), Qt::LeftButton);
+                  }
+              });
+        Commande(f, "mnuExecute");
+        QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kPause, -1}));
+        QCOMPARE(AxesFenetre(f)[0], 10.0);
+        QCOMPARE(LignesJournal(f).back().substr(0, 10), std::string("temps diff"));
+    }
+
+    void continueClickedBeforehandLetsTheNextPausePass() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Garde(f);
+        QTest::mouseClick(Image(f, "ImageReturn_0"), Qt::LeftButton);
+        Programmer(f, "PAUSE\r\nMOVEJ(20)");
+        Commande(f, "mnuExecute");
+        QCOMPARE(AxesFenetre(f)[0], 20.0);
+        QCOMPARE(LignesJournal(f)[1], std::string("COMMANDE PAUSE"));
+        QVERIFY(!f.fenetre->etat().Reprise);
+    }
+
+    void secondRunDuringPauseIsRefused() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Garde(f);
+        Programmer(f, "PAUSE\r\nMOVEJ(20)");
+        std::string refus;
+        Quand([&] { return EnPause(f); },
+              [&] {
+                  Commande(f, "mnuExecute");
+                  refus = LignesJournal(f).back();
+                  QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
+              });
+        Commande(f, "mnuExecute");
+        QCOMPARE(refus, std::string("Un programme est déjà en cours"));
+        QCOMPARE(AxesFenetre(f)[0], 20.0);
+    }
+
+    void runNeedsAProgramFileAndLogsItsTimes() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Editeur(f).setPlainText("MOVEJ(10)");
+        Commande(f, "mnuExecute");
+        QCOMPARE(LignesJournal(f), std::vector<std::string>{"Vous devez ouvrir un fichier Iso"});
+        QCOMPARE(AxesFenetre(f)[0], 0.0);
+
+        f.fenetre->etat().FichierProgramme = f.dossier.Chemin("absent.v+");
+        Commande(f, "mnuExecute");
+        const auto journal = LignesJournal(f);
+        QCOMPARE(journal.size(), std::size_t{3});
+        const QRegularExpression heure("^temps (departs|fin|diff) \\d\\d:\\d\\d:\\d\\d$");
+        for (const std::string& ligne : journal)
+            QVERIFY2(heure.match(QString::fromStdString(ligne)).hasMatch(), ligne.c_str());
+        QVERIFY(journal[2] == "temps diff 00:00:00" || journal[2] == "temps diff 00:00:01");
+        QCOMPARE(AxesFenetre(f)[0], 10.0);
+    }
+
+    void runWithoutRobotIsRefused() {
+        DossierTemporaire d;
+        FenetrePrincipale f(d.Racine().string());
+        f.Charger();
+        f.etat().FichierProgramme = "essai.v+";
+        f.findChild<QAction*>("mnuExecute")->trigger();
+        QCOMPARE(f.findChild<MessageLog*>("MessageLOG")->journal().Lignes(),
+                 std::vector<std::string>{"Vous devez charger un Robot"});
+    }
+
+    void imagesLightUpUnderThePointer() {
+        FenetreEssai f(1);
+        QTest::mouseMove(Image(f, "ImageARRU_0"));
+        QTRY_VERIFY(Image(f, "ImageARRU_1")->isVisible());
+        QVERIFY(!Image(f, "ImageReturn_1")->isVisible());
+        QTest::mouseMove(Image(f, "ImageReturn_0"));
+        QTRY_VERIFY(Image(f, "ImageReturn_1")->isVisible());
+        QTest::mouseMove(f.Trouver<QWidget>("Picture1"), QPoint(300, 10));
+        QTRY_VERIFY(!Image(f, "ImageReturn_1")->isVisible());
+        QVERIFY(!Image(f, "ImageARRU_1")->isVisible());
+    }
+
+    // The same programs, the same final axes in the window and in tarvel-batch
+    // (both with the fewest steps: the final values do not depend on them).
+    void sampleProgramsRunToTheEndAsInTheBatchRunner_data() {
+        QTest::addColumn<int>("robot");
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("Bras6") << 1 << "Bras6";
+        QTest::newRow("Scara4") << 2 << "Scara4";
+        QTest::newRow("Palettiseur") << 3 << "Palettiseur";
+        QTest::newRow("BrasRail7") << 4 << "BrasRail7";
+    }
+
+    void sampleProgramsRunToTheEndAsInTheBatchRunner() {
+        QFETCH(int, robot);
+        QFETCH(QString, nom);
+        FenetreEssai f(robot);
+        Rapide(f);
+        Garde(f);
+        const std::string programme = f.dossier.Chemin("Programmes/" + nom.toStdString() + "_demo.v+");
+        std::string erreur;
+        EcrireTexteEditeur(Editeur(f), *LireProgramme(programme, erreur));
+        f.fenetre->etat().FichierProgramme = programme;
+        QTimer continuer;
+        int pauses = 0;
+        connect(&continuer, &QTimer::timeout, [&] {
+            if (!EnPause(f) || f.fenetre->etat().Reprise) return;
+            ++pauses;
+            QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
+        });
+        continuer.start(20);
+        Commande(f, "mnuExecute");
+        QCOMPARE(Editeur(f).textCursor().selectedText(), QString("END"));
+        QVERIFY(pauses >= 1);
+        const auto batch = LancerBatch("--vitesse 1 " + Exemple(nom.toStdString() + ".dat", programme));
+        QCOMPARE(batch.code, 0);
+        const std::vector<double> attendu = AxesBatch(batch.sortie), obtenu = AxesFenetre(f);
+        QCOMPARE(obtenu.size(), attendu.size());
+        for (std::size_t k = 0; k < obtenu.size(); ++k) QVERIFY(std::fabs(obtenu[k] - attendu[k]) < 1e-9);
+    }
+};
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::ExecutionFenetreTest)
+#include "ExecutionFenetreTest.moc"

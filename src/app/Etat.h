@@ -39,6 +39,9 @@ struct Etat {
     // The name the file dialogs' name box last held, shared by all their users.
     std::string NomDialogue;
 
+    std::string FichierPiece;  // the path last taken from the workpiece dialog
+    int16_t NumeroRobot = 0;   // the chooser's line last clicked (from 1), 0 before any click
+
     std::string FichierSettings() const { return DossierProgramme + "/Tarvel.ini"; }
     std::string DossierRobots() const { return DossierProgramme + "/Robot_def/"; }
 };

@@ -6,6 +6,7 @@
 
 #include "app/APropos.h"
 #include "app/FenetrePrincipale.h"
+#include "chooser/PreVisu.h"
 #include "view/Navigation.h"
 #include "view/PanneauAffichage.h"
 #include "view/VueGL.h"
@@ -19,6 +20,7 @@ void FenetrePrincipale::ConnecterMenus() {
     menu("mnuQuiter", [] { QApplication::quit(); });
     menu("mnuRazLog", [this] { EffacerLog(); });
     menu("mnuVersion", [this] { (new APropos(this))->show(); });
+    menu("mnuChargerRobot", [this] { previsu_->Ouvrir(); });
     menu("mnuVueDessous", [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);
         Pic_Paint();

@@ -10,6 +10,7 @@
 #include "app/Menus.h"
 #include "app/MessageLog.h"
 #include "app/Ressources.h"
+#include "chooser/PreVisu.h"
 #include "motion/CommandesDestination.h"
 #include "motion/CommandesJog.h"
 #include "motion/PanneauDestination.h"
@@ -20,6 +21,8 @@
 #include "program/PanneauCommandes.h"
 #include "view/PanneauAffichage.h"
 #include "view/VueGL.h"
+#include "workpiece/CommandesPiece.h"
+#include "workpiece/CommandesPince.h"
 #include "workpiece/PanneauPince.h"
 
 namespace tarvel {
@@ -51,6 +54,9 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     new ExecuteurFenetre(*this, *programme_, *commandes_, etat_, *this);
     new CommandesJog(*jog_, etat_, *this);
     new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this);
+    new CommandesPiece(*this, *pince_, *pic_, etat_, *this);
+    new CommandesPince(*pince_, etat_, *this);
+    previsu_ = new PreVisu(*this, *pic_);
 }
 
 void FenetrePrincipale::CreerSupport() {

@@ -21,6 +21,7 @@ class PanneauTransformation;
 class PanneauDestination;
 class PanneauPince;
 class PanneauCommandes;
+class PreVisu;
 class VueGL;
 class Accueil;
 
@@ -80,6 +81,7 @@ private:
     PanneauDestination* destination_ = nullptr;
     PanneauPince* pince_ = nullptr;
     PanneauCommandes* commandes_ = nullptr;
+    PreVisu* previsu_ = nullptr;
 };
 
 }  // namespace tarvel

@@ -1,0 +1,60 @@
+#include "chooser/ChoixRobot.h"
+
+#include "app/Conventions.h"
+#include "app/Erreurs.h"
+#include "app/Fichiers.h"
+#include "app/Ini.h"
+#include "mesh/LireSTL.h"
+#include "robot/LireFichierRobot.h"
+#include "view/Navigation.h"
+
+namespace tarvel {
+
+namespace {
+
+std::string Section(int numero) {
+    return "Robot" + std::to_string(numero);
+}
+
+int NombreRobots(const FichierIni& ini, Ihm& ihm) {
+    try {
+        return VersInt16(LireNombre(ini.Lire("TARVEL", "NB_robot")));
+    } catch (const ErreurTarvel& e) {
+        ihm.EcrireLog("Tarvel.ini : NB_robot illisible (" + std::string(e.what()) + ")", VoyantRouge);
+        return 0;
+    }
+}
+
+void LireMaillagesPrincipaux(Robot& robot, const std::string& dossierRobots, Ihm& ihm) {
+    for (int i = 0; i <= robot.Element_Principaux; ++i) {
+        Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        e.NumeroListe = static_cast<int16_t>(i + 1);
+        EffacerMaillage(e);
+        LireSTL(JoindreChemin(dossierRobots, e.Fichier), e.maillage, 1, ihm);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ListeRobots(const std::string& fichierIni, Ihm& ihm) {
+    const FichierIni ini(fichierIni);
+    std::vector<std::string> noms;
+    for (int i = 1, n = NombreRobots(ini, ihm); i <= n; ++i) noms.push_back(ini.Lire(Section(i), "Nom"));
+    return noms;
+}
+
+void ChoisirRobot(Etat& etat, const std::string& fichierIni, int ligne, Robot& previsu, Ihm& ihm) {
+    etat.NumeroRobot = static_cast<int16_t>(ligne + 1);
+    etat.FichierRobot =
+        JoindreChemin(etat.DossierRobots(), LireProfil(Section(etat.NumeroRobot), "Fichier", fichierIni));
+    etat.vue = LireVueFichier(etat.FichierRobot, VueEnregistree::Base);
+    if (LireFichierRobot(etat.FichierRobot, previsu, etat, ihm))
+        LireMaillagesPrincipaux(previsu, etat.DossierRobots(), ihm);
+}
+
+bool EnregistrerRobotActif(const Etat& etat, const std::string& fichierIni) {
+    if (etat.NumeroRobot == 0) return true;
+    return EcrireProfil("TARVEL", "Robot_Act", std::to_string(etat.NumeroRobot), fichierIni) != 0;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,38 @@
+// The end of the program closes an open chooser without making its robot the
+// current one. The end stops every event loop for good, hence a program of
+// its own.
+#include <QAction>
+#include <QListWidget>
+#include <QtTest>
+
+#include "FenetreEssai.h"
+#include "chooser/PreVisu.h"
+
+namespace tarvel {
+
+class FinProgrammeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quitClosesTheChooserWithoutSettingItsRobotUp() {
+        FenetreEssai f(1);
+        const std::string avant = f.dossier.Lire("Tarvel.ini");
+        f.fenetre->findChild<QAction*>("mnuChargerRobot")->trigger();
+        auto* p = f.fenetre->findChild<PreVisu*>("PreVisu");
+        QListWidget* liste = p->List1;
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          liste->visualItemRect(liste->item(1)).center());
+        QCOMPARE(f.fenetre->etat().NumeroRobot, int16_t{2});
+        // What QApplication::quit sends inside the running program.
+        QEvent fin(QEvent::Quit);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &fin);
+        QVERIFY(!p->isVisible());
+        QCOMPARE(f.dossier.Lire("Tarvel.ini"), avant);
+        QCOMPARE(QString::fromStdString(f.fenetre->etat().robot.Nom), QString("Bras six axes"));
+    }
+};
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::FinProgrammeTest)
+#include "FinProgrammeTest.moc"

@@ -19,7 +19,8 @@ public:
         EcrireProfil("TARVEL", "Robot_Act", std::to_string(robotAct), dossier.Chemin("Tarvel.ini"));
         fenetre = std::make_unique<FenetrePrincipale>(dossier.Racine().string());
         fenetre->Charger();
-        QTest::qWait(20);
+        // Frames are drawn only once the window is on the screen.
+        if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("the main window never showed");
     }
 
     template <typename T>

@@ -94,7 +94,7 @@ void FenetrePrincipale::MessageErreur(const std::string& titre, const std::strin
 void FenetrePrincipale::Voyant(int16_t voyant, bool visible) {
     log_->journal().Voyant(voyant, visible);
     MontrerVoyants();
-    destination_->repaint();
+    destination_->update();  // reaches the screen with the next frame of the view
 }
 
 void FenetrePrincipale::Redessiner() {

@@ -130,26 +130,32 @@ private Q_SLOTS:
     }
 
     void stopDuringPauseEndsTheRun_data() {
-        QTest::addColumn<bool>("echap");
-        QTest::newRow("Escape") << true;
-        QTest::newRow("stop image") << false;
+        QTest::addColumn<QString>("arret");
+        QTest::newRow("Escape") << "echap";
+        QTest::newRow("stop image") << "image";
+        QTest::newRow("window closed") << "fermeture";
     }
 
     void stopDuringPauseEndsTheRun() {
-        QFETCH(bool, echap);
+        QFETCH(QString, arret);
         FenetreEssai f(1);
         Rapide(f);
         Garde(f);
         Programmer(f, "MOVEJ(10)\r\nPAUSE\r\nMOVEJ(20)");
+        bool demande = false;
         Quand([&] { return EnPause(f); },
               [&] {
-                  if (echap) {
+                  if (arret == "echap") {
                       QTest::keyClick(f.fenetre->windowHandle(), Qt::Key_Escape);
-                  } else {
+                  } else if (arret == "image") {
                       QTest::mouseClick(Image(f, "ImageARRU_0"), Qt::LeftButton);
+                  } else {
+                      f.fenetre->close();
                   }
+                  demande = f.fenetre->etat().Arret;  // by the action itself, not by Garde
               });
         Commande(f, "mnuExecute");
+        QVERIFY(demande);
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kPause, -1}));
         QCOMPARE(AxesFenetre(f)[0], 10.0);
         QCOMPARE(LignesJournal(f).back().substr(0, 10), std::string("temps diff"));

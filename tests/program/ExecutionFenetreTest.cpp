@@ -219,15 +219,23 @@ private Q_SLOTS:
                  std::vector<std::string>{"Vous devez charger un Robot"});
     }
 
+    // Moves sent to the controls themselves: with tests side by side on one
+    // screen, the real pointer may be over another test's window.
     void imagesLightUpUnderThePointer() {
         FenetreEssai f(1);
-        QTest::mouseMove(Image(f, "ImageARRU_0"));
-        QTRY_VERIFY(Image(f, "ImageARRU_1")->isVisible());
+        auto survoler = [](QWidget* w, QPoint p) {
+            QMouseEvent survol(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &survol);
+        };
+        survoler(Image(f, "ImageARRU_0"), {10, 10});
+        QVERIFY(Image(f, "ImageARRU_1")->isVisible());
         QVERIFY(!Image(f, "ImageReturn_1")->isVisible());
-        QTest::mouseMove(Image(f, "ImageReturn_0"));
-        QTRY_VERIFY(Image(f, "ImageReturn_1")->isVisible());
-        QTest::mouseMove(f.Trouver<QWidget>("Picture1"), QPoint(300, 10));
-        QTRY_VERIFY(!Image(f, "ImageReturn_1")->isVisible());
+        survoler(Image(f, "ImageReturn_0"), {10, 10});
+        QVERIFY(Image(f, "ImageReturn_1")->isVisible());
+        survoler(Image(f, "ImageReturn_1"), {12, 10});
+        QVERIFY(Image(f, "ImageReturn_1")->isVisible());
+        survoler(f.Trouver<QWidget>("Picture1"), {300, 10});
+        QVERIFY(!Image(f, "ImageReturn_1")->isVisible());
         QVERIFY(!Image(f, "ImageARRU_1")->isVisible());
     }
 

@@ -147,6 +147,18 @@ private Q_SLOTS:
         QCOMPARE(programme->height(), pic->height());
         QVERIFY(!Trouver<QLabel>(f, "ImageARRU_1")->isVisible());
         QCOMPARE(Trouver<QLabel>(f, "ImageReturn_1")->pos(), Trouver<QLabel>(f, "ImageReturn_0")->pos());
+
+        // 400 pixels wide: the view keeps 57; at 340 its width would be negative, that step is
+        // skipped and the rest of the layout still runs.
+        f.resize(400, 700);
+        QTest::qWait(50);
+        QCOMPARE(centre->width(), 400);
+        QCOMPARE(programme->width(), 313);
+        QCOMPARE(pic->width(), 57);
+        f.resize(340, 700);
+        QTest::qWait(50);
+        QCOMPARE(pic->width(), 57);
+        QCOMPARE(support->width(), 325);
     }
 };
 

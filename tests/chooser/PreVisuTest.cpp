@@ -7,6 +7,7 @@
 
 #include "FenetreEssai.h"
 #include "LimiteTailleFichier.h"
+#include "Pixels.h"
 #include "app/MessageLog.h"
 #include "chooser/PreVisu.h"
 #include "chooser/VuePrevisu.h"
@@ -16,23 +17,12 @@ namespace tarvel {
 
 namespace {
 
-bool Fond(QRgb p) {
-    return std::abs(qRed(p) - 128) < 3 && std::abs(qGreen(p) - 128) < 3 && std::abs(qBlue(p) - 128) < 3;
-}
 bool Gris(QRgb p) {
     return std::abs(qRed(p) - qGreen(p)) < 8 && std::abs(qGreen(p) - qBlue(p)) < 8;
 }
 // The six-axis arm's packed colour 10252314 (R 26, G 112, B 156), once lit.
 bool BleuBras6(QRgb p) {
     return qBlue(p) > qRed(p) + 60;
-}
-
-int Compter(const QImage& image, bool (*critere)(QRgb)) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += critere(image.pixel(x, y)) ? 1 : 0;
-    }
-    return n;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "FenetreEssai.h"
+#include "Pixels.h"
 #include "app/MessageLog.h"
 #include "view/VueGL.h"
 
@@ -17,19 +18,8 @@ namespace tarvel {
 
 namespace {
 
-bool Fond(QRgb p) {
-    return std::abs(qRed(p) - 128) < 3 && std::abs(qGreen(p) - 128) < 3 && std::abs(qBlue(p) - 128) < 3;
-}
 bool Blanc(QRgb p) {
     return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 200;
-}
-
-int Compter(const QImage& image, bool (*critere)(QRgb)) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) n += critere(image.pixel(x, y)) ? 1 : 0;
-    }
-    return n;
 }
 
 }  // namespace
@@ -37,11 +27,7 @@ int Compter(const QImage& image, bool (*critere)(QRgb)) {
 class VueGLTest : public QObject {
     Q_OBJECT
 
-    static QImage Image(FenetreEssai& f) {
-        auto* vue = f.Trouver<VueGL>("Pic");
-        vue->Pic_Paint();
-        return vue->grabFramebuffer();
-    }
+    static QImage Image(FenetreEssai& f) { return ImageVue(f); }
 
 private Q_SLOTS:
     void robotStandsInItsColours() {
@@ -101,6 +87,7 @@ private Q_SLOTS:
         auto* vue = f.Trouver<VueGL>("Pic");
         const Vue avant = f.fenetre->etat().vue;
         QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::qWait(50);  // let the frames the showing asked for be drawn first
         const int images = vue->NombreImages();
         QMouseEvent glisse(QEvent::MouseMove, QPointF(130, 102), vue->mapToGlobal(QPointF(130, 102)), Qt::NoButton,
                            Qt::LeftButton, Qt::NoModifier);

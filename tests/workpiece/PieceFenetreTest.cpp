@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "FenetreEssai.h"
+#include "Pixels.h"
 #include "kinematics/Repere.h"
 #include "view/VueGL.h"
 
@@ -29,17 +30,6 @@ bool Bleu(QRgb p) {
     return qBlue(p) > 150 && qRed(p) < 80 && qGreen(p) < 80;
 }
 
-int Compter(const QImage& image, bool (*critere)(QRgb), QRect zone) {
-    int n = 0;
-    zone = zone.intersected(image.rect());
-    for (int y = zone.top(); y <= zone.bottom(); ++y) {
-        for (int x = zone.left(); x <= zone.right(); ++x) n += critere(image.pixel(x, y)) ? 1 : 0;
-    }
-    return n;
-}
-int Compter(const QImage& image, bool (*critere)(QRgb)) {
-    return Compter(image, critere, image.rect());
-}
 // Pixels that differ by more than a rounding between two pictures of one size.
 int Differences(const QImage& a, const QImage& b) {
     int n = 0;
@@ -97,11 +87,7 @@ constexpr double kCentreBloc = -20;
 class PieceFenetreTest : public QObject {
     Q_OBJECT
 
-    static QImage Image(FenetreEssai& f) {
-        auto* vue = f.Trouver<VueGL>("Pic");
-        vue->Pic_Paint();
-        return vue->grabFramebuffer();
-    }
+    static QImage Image(FenetreEssai& f) { return ImageVue(f); }
     static QPoint Ecran(FenetreEssai& f, const Vecteur& p) {
         return Projeter(f.fenetre->etat().vue, p, f.Trouver<VueGL>("Pic")->size());
     }

@@ -8,8 +8,8 @@
 namespace tarvel {
 
 std::string FichierRobotCourant(const Etat& etat, Ihm& ihm) {
-    const std::string settings = etat.FichierSettings();
-    std::string texte = LireProfil("TARVEL", "Robot_Act", settings);
+    const FichierIni settings(etat.FichierSettings());
+    std::string texte = settings.Lire("TARVEL", "Robot_Act");
     int16_t numero = 0;
     try {
         numero = VersInt16(LireNombre(texte));
@@ -17,7 +17,7 @@ std::string FichierRobotCourant(const Etat& etat, Ihm& ihm) {
         ihm.EcrireLog("Tarvel.ini : Robot_Act illisible (" + std::string(e.what()) + ")", VoyantRouge);
     }
     std::string section = "Robot" + std::to_string(numero);
-    return JoindreChemin(etat.DossierRobots(), LireProfil(section, "Fichier", settings));
+    return JoindreChemin(etat.DossierRobots(), settings.Lire(section, "Fichier"));
 }
 
 }  // namespace tarvel

@@ -10,23 +10,23 @@ SORTIE = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "image
 
 
 class Toile:
-    def __init__(self, taille):
-        self.taille = taille
-        self.pixels = [[None] * taille for _ in range(taille)]
+    def __init__(self, largeur, hauteur=None):
+        self.largeur, self.hauteur = largeur, hauteur or largeur
+        self.pixels = [[None] * self.largeur for _ in range(self.hauteur)]
 
     def point(self, x, y, couleur):
-        if 0 <= x < self.taille and 0 <= y < self.taille:
+        if 0 <= x < self.largeur and 0 <= y < self.hauteur:
             self.pixels[y][x] = couleur
 
     def disque(self, cx, cy, r, couleur):
-        for y in range(self.taille):
-            for x in range(self.taille):
+        for y in range(self.hauteur):
+            for x in range(self.largeur):
                 if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
                     self.point(x, y, couleur)
 
     def anneau(self, cx, cy, r, e, couleur, debut=0, fin=360):
-        for y in range(self.taille):
-            for x in range(self.taille):
+        for y in range(self.hauteur):
+            for x in range(self.largeur):
                 d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
                 a = math.degrees(math.atan2(-(y + 0.5 - cy), x + 0.5 - cx)) % 360
                 dans = debut <= a <= fin if debut <= fin else (a >= debut or a <= fin)
@@ -39,8 +39,8 @@ class Toile:
                 self.point(x, y, couleur)
 
     def polygone(self, sommets, couleur):
-        for y in range(self.taille):
-            for x in range(self.taille):
+        for y in range(self.hauteur):
+            for x in range(self.largeur):
                 if dedans(x + 0.5, y + 0.5, sommets):
                     self.point(x, y, couleur)
 
@@ -55,7 +55,7 @@ class Toile:
         couleurs = sorted({c for ligne in self.pixels for c in ligne if c})
         codes = {c: CODES[i] for i, c in enumerate(couleurs)}
         lignes = ['/* XPM */', 'static const char *%s[] = {' % nom.replace("-", "_"),
-                  '"%d %d %d 1",' % (self.taille, self.taille, len(couleurs) + 1), '"  c None",']
+                  '"%d %d %d 1",' % (self.largeur, self.hauteur, len(couleurs) + 1), '"  c None",']
         lignes += ['"%s c %s",' % (codes[c], c) for c in couleurs]
         rangs = ['"%s"' % "".join(codes[c] if c else " " for c in ligne) for ligne in self.pixels]
         lignes.append(",\n".join(rangs) + "};")
@@ -184,26 +184,8 @@ def silhouette_bras(t, echelle, x0, y0, corps, articulation):
         t.disque(cx, cy, r * echelle, articulation)
 
 
-class ToileRect(Toile):
-    def __init__(self, largeur, hauteur):
-        super().__init__(max(largeur, hauteur))
-        self.largeur, self.hauteur = largeur, hauteur
-
-    def xpm(self, nom):
-        self.pixels = [ligne[:self.largeur] for ligne in self.pixels[:self.hauteur]]
-        couleurs = sorted({c for ligne in self.pixels for c in ligne if c})
-        codes = {c: CODES[i] for i, c in enumerate(couleurs)}
-        lignes = ['/* XPM */', 'static const char *%s[] = {' % nom,
-                  '"%d %d %d 1",' % (self.largeur, self.hauteur, len(couleurs) + 1), '"  c None",']
-        lignes += ['"%s c %s",' % (codes[c], c) for c in couleurs]
-        rangs = ['"%s"' % "".join(codes[c] if c else " " for c in ligne) for ligne in self.pixels]
-        lignes.append(",\n".join(rangs) + "};")
-        with open(os.path.join(SORTIE, nom + ".xpm"), "w") as f:
-            f.write("\n".join(lignes) + "\n")
-
-
 def ecran_accueil():
-    t = ToileRect(420, 240)
+    t = Toile(420, 240)
     for y in range(240):
         k = y * 40 // 240
         couleur = "#%02X%02X%02X" % (16 + k, 28 + k, 48 + 2 * k)

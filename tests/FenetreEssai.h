@@ -9,6 +9,7 @@
 #include "DossierTemporaire.h"
 #include "app/FenetrePrincipale.h"
 #include "app/Ini.h"
+#include "view/VueGL.h"
 
 namespace tarvel {
 
@@ -21,6 +22,10 @@ public:
         fenetre->Charger();
         // Frames are drawn only once the window is on the screen.
         if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("the main window never showed");
+        // And until the view has reached the screen once: before that, frames asked
+        // for are merged into the first one.
+        auto* vue = fenetre->findChild<VueGL*>("Pic");
+        if (!QTest::qWaitFor([vue] { return vue->NombreImages() > 0; })) qFatal("the view never drew");
     }
 
     template <typename T>

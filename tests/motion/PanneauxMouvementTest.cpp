@@ -27,6 +27,8 @@ class PanneauxMouvementTest : public QObject {
         boite->setFocus(Qt::MouseFocusReason);
         boite->selectAll();
         QTest::keyClicks(boite, texte);
+        // The typing's own repaints reach the screen first, as they would between keystrokes.
+        QTest::qWait(50);
         f.Trouver<QWidget>("Programme")->setFocus(Qt::MouseFocusReason);
     }
     static void Activer(FenetreEssai& f) {

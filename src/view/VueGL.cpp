@@ -1,6 +1,8 @@
 #include "view/VueGL.h"
 
 #include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
 
 #include "view/InitOpenGL.h"
 #include "view/ListesAffichage.h"
@@ -43,8 +45,28 @@ void VueGL::paintGL() {
     ++images_;
 }
 
+// Qt turns a repaint into a later update when the window was composed less than
+// a screen refresh ago; a move that never returns to the event loop would then
+// show only its last step. So each frame waits out the refresh interval, and is
+// asked for again if it was put off all the same.
 void VueGL::Pic_Paint() {
-    if (isVisible()) repaint();
+    if (!isVisible()) return;
+    const qint64 intervalle = IntervalleImageMs();
+    for (int essai = 0; essai < 3; ++essai) {
+        if (derniereImage_.isValid() && derniereImage_.elapsed() <= intervalle) {
+            QThread::msleep(static_cast<unsigned long>(intervalle + 1 - derniereImage_.elapsed()));
+        }
+        const int avant = images_;
+        repaint();
+        derniereImage_.start();
+        if (images_ != avant) return;
+    }
+}
+
+qint64 VueGL::IntervalleImageMs() const {
+    const QScreen* ecran = screen();
+    const qreal frequence = ecran && ecran->refreshRate() > 1 ? ecran->refreshRate() : 60;
+    return static_cast<qint64>(1000.0 / frequence) + 1;
 }
 
 void VueGL::RecompilerListes() {

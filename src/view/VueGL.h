@@ -3,6 +3,7 @@
 // mouse navigation (moves with a button down; a move without one changes
 // nothing, so it draws nothing). It reads the display options from the "Affichage" and
 // "Vue" frames through a callback so that it knows no other widget.
+#include <QElapsedTimer>
 #include <QOpenGLWidget>
 #include <functional>
 
@@ -35,10 +36,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 
 private:
+    qint64 IntervalleImageMs() const;
+
     Etat& etat_;
     std::function<OptionsScene()> options_;
     DernierePosition derniere_;
     int images_ = 0;
+    QElapsedTimer derniereImage_;
 };
 
 }  // namespace tarvel

@@ -1,0 +1,92 @@
+// Any bytes as a program, run to its end by the batch runner's core on one of
+// the sample robots (the first byte picks the robot, the arm configuration and
+// the CSV): the run must end in one of its ways, with every axis inside its
+// limits and a finite tool frame, without crash, undefined behaviour or an
+// endless wait.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "OutilsFuzz.h"
+#include "app/Erreurs.h"
+#include "kinematics/Chaine.h"
+#include "program/Execution.h"
+#include "program/FichierProgramme.h"
+#include "program/batch/ExecutionConsole.h"
+#include "robot/LireFichierRobot.h"
+
+namespace {
+
+using namespace tarvel;
+using fuzz::Verifier;
+
+class IhmMuette : public Ihm {
+public:
+    void EcrireLog(const std::string&, int16_t) override {}
+    void EffacerLog() override {}
+    void MessageErreur(const std::string&, const std::string&) override {}
+    void Voyant(int16_t, bool) override {}
+    void Redessiner() override {}
+    void AfficherRepereOutil(const RepereOutil&) override {}
+    void EcrireAxe(int, const std::string&) override {}
+    ConfigurationBras Configuration() override { return {}; }
+    void SurbrillanceReprise(bool) override {}
+    void PointeurSurReprise() override {}
+    void TraiterEvenements() override {}
+};
+
+// The sample robots, read once; each run starts from a copy.
+std::vector<Etat> RobotsExemples() {
+    std::vector<Etat> etats;
+    for (const char* nom : {"Bras6.dat", "BrasRail7.dat", "Palettiseur.dat", "Scara4.dat"}) {
+        Etat etat;
+        etat.DossierProgramme = TARVEL_DONNEES;
+        etat.FichierRobot = etat.DossierRobots() + nom;
+        IhmMuette ihm;
+        Verifier(LireFichierRobot(etat.FichierRobot, etat.robot, etat, ihm));
+        etat.RobotCharge = true;
+        etat.repereOutil = CalculRepereOutil(etat.robot);
+        for (int k = 1; k <= etat.robot.NB_axe; ++k) {
+            const auto& e = etat.robot.Elements[static_cast<std::size_t>(k)];
+            Verifier(e.Valeur >= e.Mini_axe && e.Valeur <= e.Maxi_axe);
+        }
+        etats.push_back(std::move(etat));
+    }
+    return etats;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille) {
+    static const std::vector<Etat> robots = RobotsExemples();
+    static std::FILE* nulle = std::fopen("/dev/null", "w");
+    if (taille == 0) return 0;
+    const uint8_t choix = donnees[0];
+    std::string_view texte(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
+    // A program file holding a NUL byte is refused before any run.
+    if (texte.find('\0') != std::string_view::npos) return 0;
+
+    Etat etat = robots[choix % robots.size()];
+    ConfigurationBras configuration{(choix & 8) != 0, (choix & 16) != 0};
+    const bool avecCsv = (choix & 4) != 0;
+    std::vector<std::string> lignes = DecouperLignes(texte);
+    const std::size_t nbLignes = lignes.size();
+    ExecutionConsole console(etat, std::move(lignes), configuration, avecCsv, nulle);
+    const FinExecution fin = ExecuterProgramme(etat, console, console);
+    console.EcrireFin(fin);
+    if (avecCsv) Verifier(!console.Csv().empty());
+
+    Verifier(static_cast<std::size_t>(console.DerniereLigne()) <= nbLignes);
+    const Robot& r = etat.robot;
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const auto& e = r.Elements[static_cast<std::size_t>(k)];
+        Verifier(e.Valeur >= e.Mini_axe && e.Valeur <= e.Maxi_axe);
+    }
+    for (double c : {etat.repereOutil.Pt.x, etat.repereOutil.Pt.y, etat.repereOutil.Pt.z}) {
+        Verifier(std::isfinite(c));
+    }
+    return 0;
+}

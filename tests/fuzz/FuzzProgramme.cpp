@@ -1,8 +1,8 @@
-// Any bytes as a program, run to its end by the batch runner's core on one of
-// the sample robots (the first byte picks the robot, the arm configuration and
-// the CSV): the run must end in one of its ways, with every axis inside its
-// limits and a finite tool frame, without crash, undefined behaviour or an
-// endless wait.
+// Any bytes as a program file, read and run to its end as tarvel-batch runs it,
+// on one of the sample robots (the first byte picks the robot, the arm
+// configuration and the CSV): the run must end in one of its ways, with every
+// axis inside its limits and a finite tool frame, without crash, undefined
+// behaviour or an endless wait.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "OutilsFuzz.h"
-#include "app/Erreurs.h"
+#include "app/Fichiers.h"
 #include "kinematics/Chaine.h"
 #include "program/Execution.h"
 #include "program/FichierProgramme.h"
@@ -63,23 +63,38 @@ std::vector<Etat> RobotsExemples() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille) {
     static const std::vector<Etat> robots = RobotsExemples();
     static std::FILE* nulle = std::fopen("/dev/null", "w");
+    static fuzz::FichierEntree programme("programme.v+");
+    static fuzz::FichierEntree trajectoire("trajectoire.csv");
     if (taille == 0) return 0;
     const uint8_t choix = donnees[0];
-    std::string_view texte(reinterpret_cast<const char*>(donnees) + 1, taille - 1);
-    // A program file holding a NUL byte is refused before any run.
-    if (texte.find('\0') != std::string_view::npos) return 0;
+    const std::string& chemin =
+        programme.Ecrire(std::string_view(reinterpret_cast<const char*>(donnees) + 1, taille - 1));
 
+    // As tarvel-batch: the file read line by line, the CSV written as the run goes.
+    std::string erreur;
+    std::optional<LecteurProgramme> lecteur = LecteurProgramme::Ouvrir(chemin, erreur);
+    if (!lecteur) {
+        Verifier(!erreur.empty());
+        return 0;
+    }
+    std::optional<FichierAtomique> csv;
+    if ((choix & 4) != 0) csv.emplace(trajectoire.Chemin());
     Etat etat = robots[choix % robots.size()];
     ConfigurationBras configuration{(choix & 8) != 0, (choix & 16) != 0};
-    const bool avecCsv = (choix & 4) != 0;
-    std::vector<std::string> lignes = DecouperLignes(texte);
-    const std::size_t nbLignes = lignes.size();
-    ExecutionConsole console(etat, std::move(lignes), configuration, avecCsv, nulle);
+    std::size_t lues = 0;
+    ExecutionConsole console(
+        etat,
+        [&] {
+            std::optional<std::string> ligne = lecteur->LigneSuivante();
+            if (ligne) ++lues;
+            return ligne;
+        },
+        configuration, csv ? &*csv : nullptr, nulle);
     const FinExecution fin = ExecuterProgramme(etat, console, console);
     console.EcrireFin(fin);
-    if (avecCsv) Verifier(!console.Csv().empty());
+    Verifier(console.TerminerCsv().empty() && lecteur->Erreur().empty());
 
-    Verifier(static_cast<std::size_t>(console.DerniereLigne()) <= nbLignes);
+    Verifier(static_cast<std::size_t>(console.DerniereLigne()) <= lues);
     const Robot& r = etat.robot;
     for (int k = 1; k <= r.NB_axe; ++k) {
         const auto& e = r.Elements[static_cast<std::size_t>(k)];

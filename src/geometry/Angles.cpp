@@ -9,7 +9,47 @@
 
 namespace tarvel {
 
+namespace {
+
+constexpr double PuissancesDix[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The reading of the 15-digit text, without the text. With k such that
+// |x| 10^k has 15 digits before the point, the text's digits are the integer
+// n nearest |x| 10^k and its value reads back as n / 10^k: both powers up to
+// 10^22 are exact, so that one division gives the nearest double as the
+// reading does. The product is rounded once, by at most half its last bit
+// (1/16 here), so n is its nearest integer unless the product lands
+// exactly on a half, where that rounding decides. Exact halves, and
+// magnitudes whose 10^k is not exact, return false for the text to decide.
+bool ArrondiSansTexte(double x, double& arrondi) {
+    double a = std::fabs(x);
+    if (!(a >= 1e-7 && a < 1e14)) return false;
+    // 10^e <= a < 10^(e + 2).
+    int e = static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
+    int k = 14 - e;
+    double y = a * PuissancesDix[k];
+    if (y >= 1e15) y = a * PuissancesDix[--k];
+    if (!(y >= 1e14 && y < 1e15)) return false;
+    double n = std::nearbyint(y);
+    double demi = y - n;
+    if (std::fabs(demi) == 0.5) {
+        // On a half the product's exact rounding error, which fma gives,
+        // says on which side the exact product lies; with none it is a true
+        // half, left to the text.
+        double erreur = std::fma(a, PuissancesDix[k], -y);
+        if (erreur == 0) return false;
+        if ((demi > 0) == (erreur > 0)) n += demi > 0 ? 1 : -1;
+    }
+    arrondi = std::copysign(n / PuissancesDix[k], x);
+    return true;
+}
+
+}  // namespace
+
 double ArrondiTexte(double x) {
+    double arrondi;
+    if (ArrondiSansTexte(x, arrondi)) return arrondi;
     return LireNombre(TexteNombre(x));
 }
 

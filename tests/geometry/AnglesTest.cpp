@@ -1,5 +1,9 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 #include "app/Conventions.h"
 #include "app/Erreurs.h"
@@ -18,10 +22,42 @@ TEST(Angles, ConstantsAreThoseOfAtan) {
     EXPECT_EQ(DegEnRad, 4 * std::atan(1.0) / 180);
 }
 
+// The rounding is computed without the text where it can be: it must give the
+// text's reading to the bit, across magnitudes, on exact halves between two
+// 15-digit decimals and on the doubles right beside such halves.
 TEST(Angles, TextRoundingIsTheReadBackOfTheText) {
-    for (double x :
-         {1 + 0x1p-52, 0.1 + 0.2, -1 - 0x1p-50, 2.0 / 3, 123456.78901234567, 1e-20, -0.5, 0.49999999999999994}) {
-        EXPECT_EQ(ArrondiTexte(x), LireNombre(TexteNombre(x))) << x;
+    std::vector<double> valeurs{1 + 0x1p-52,
+                                0.1 + 0.2,
+                                -1 - 0x1p-50,
+                                2.0 / 3,
+                                123456.78901234567,
+                                1e-20,
+                                -0.5,
+                                0.49999999999999994,
+                                0.0,
+                                -0.0,
+                                12345678901234.25,
+                                -12345678901234.75,
+                                99999999999999.99,
+                                1e14,
+                                0.99999999999999994,
+                                9.9999999999999995e-8,
+                                1e-7,
+                                -1e22,
+                                std::nextafter(1e-7, 0.0)};
+    std::mt19937_64 alea(20261213);
+    std::uniform_real_distribution<double> unite(-2, 2), exposant(-12, 18);
+    for (int i = 0; i < 20000; ++i) {
+        valeurs.push_back(unite(alea));
+        valeurs.push_back(unite(alea) * std::pow(10.0, exposant(alea)));
+        double n = static_cast<double>(100000000000000 + alea() % 900000000000000);
+        double milieu = (n + 0.5) / std::pow(10.0, static_cast<int>(alea() % 23));
+        valeurs.insert(valeurs.end(), {milieu, std::nextafter(milieu, 0.0), std::nextafter(milieu, 1e300)});
+    }
+    for (double x : valeurs) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(ArrondiTexte(x)),
+                  std::bit_cast<std::uint64_t>(LireNombre(TexteNombre(x))))
+            << TexteNombreExact(x);
     }
     EXPECT_EQ(ArrondiTexte(1 + 0x1p-52), 1.0);
 }

@@ -138,6 +138,10 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
     DefinitionRobot d;
     int16_t dernier = l.Int16(s, "Element");
     if (dernier < 0) throw ErreurTarvel(9, "[Robot] Element : " + std::to_string(dernier) + " ne donne aucun élément");
+    if (dernier > kDernierElementMax) {
+        throw ErreurTarvel(9, "[Robot] Element : " + std::to_string(dernier) +
+                                  " dépasse le plus grand numéro d'élément " + std::to_string(kDernierElementMax));
+    }
     d.vueBase = LireVueBase(l);
     int32_t couleurPiece = l.Int32(s, "Couleur_Piece");
     d.couleurPiece = DecomposerCouleur(couleurPiece == 0 ? 33023 : couleurPiece);

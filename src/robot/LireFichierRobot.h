@@ -20,8 +20,9 @@ struct DefinitionRobot {
 // Reads every key with its default. An absent file reads as a file without
 // keys. Throws ErreurTarvel, naming the section and key, when a conversion
 // fails (a value beyond its integer width, a negative "Couleur", a "CalculAxe"
-// item that is not a number, a negative "Element"). The frame entries that a
-// short [Matrice] section leaves unread keep the values of `precedent`.
+// item that is not a number, an "Element" negative or above kDernierElementMax).
+// The frame entries that a short [Matrice] section leaves unread keep the
+// values of `precedent`.
 DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& precedent);
 
 // "" when the robot can be set up and run, otherwise the rule it breaks, in

@@ -54,6 +54,10 @@ struct Element {
     Boite BoiteEnglobante;                               // set for the workpiece only
 };
 
+// Each element has a display list of its own, numbered from 1 and kept below
+// the workpiece's list (98) and the grid's (99).
+inline constexpr int kDernierElementMax = 96;
+
 struct Robot {
     std::string Nom;
     int16_t Type = 0;

@@ -23,7 +23,58 @@ std::string RaisonLecture(const std::string& chemin) {
     return "Lecture impossible de " + chemin;
 }
 
+// Whether the open file holds a NUL byte, read in blocks; -1 on a read error.
+int ContientNul(std::FILE* f) {
+    char bloc[1 << 16];
+    for (;;) {
+        const std::size_t n = std::fread(bloc, 1, sizeof bloc, f);
+        if (std::memchr(bloc, '\0', n)) return 1;
+        if (n < sizeof bloc) return std::ferror(f) ? -1 : 0;
+    }
+}
+
 }  // namespace
+
+std::optional<LecteurProgramme> LecteurProgramme::Ouvrir(const std::string& chemin, std::string& erreur) {
+    struct stat infos {};
+    std::unique_ptr<std::FILE, Fermer> f;
+    if (::stat(chemin.c_str(), &infos) == 0 && S_ISREG(infos.st_mode)) f.reset(std::fopen(chemin.c_str(), "rb"));
+    if (!f) {
+        erreur = RaisonLecture(chemin);
+        return std::nullopt;
+    }
+    const int nul = ContientNul(f.get());
+    if (nul != 0) {
+        erreur = nul > 0 ? chemin + " n'est pas un fichier texte" : "Lecture impossible de " + chemin;
+        return std::nullopt;
+    }
+    std::rewind(f.get());
+    return LecteurProgramme(std::move(f), chemin);
+}
+
+std::optional<std::string> LecteurProgramme::LigneSuivante() {
+    if (fini_) return std::nullopt;
+    std::string ligne;
+    std::FILE* f = fichier_.get();
+    for (int c = std::getc(f);; c = std::getc(f)) {
+        if (c == EOF) {
+            fini_ = true;
+            if (std::ferror(f)) {
+                erreur_ = "Lecture impossible de " + chemin_;
+                return std::nullopt;
+            }
+            break;
+        }
+        if (c == '\n') break;
+        if (c == '\r') {
+            const int suivant = std::getc(f);
+            if (suivant != '\n' && suivant != EOF) std::ungetc(suivant, f);
+            break;
+        }
+        ligne += static_cast<char>(c);
+    }
+    return AnsiVersUtf8(ligne);
+}
 
 std::optional<std::string> LireProgramme(const std::string& chemin, std::string& erreur) {
     std::optional<std::string> contenu = LireFichier(chemin);

@@ -1,9 +1,7 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
+#include "LimiteTailleFichier.h"
 #include "app/Ini.h"
 
 namespace tarvel {
@@ -84,16 +82,11 @@ TEST(EcrireProfil, WriteFailingPartWayLeavesOldFileWhole) {
     DossierTemporaire d;
     const std::string avant = "[TARVEL]\r\nRobot_Act=1\r\n" + std::string(200, ';') + "\r\n";
     std::string f = d.Ecrire("t.ini", avant);
-    // A file size limit makes the write of the temporary file stop part-way, even for root.
-    struct rlimit ancienne {};
-    ::getrlimit(RLIMIT_FSIZE, &ancienne);
-    auto ancienSignal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limite = ancienne;
-    limite.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    int16_t resultat = EcrireProfil("TARVEL", "Robot_Act", "2", f);
-    ::setrlimit(RLIMIT_FSIZE, &ancienne);
-    std::signal(SIGXFSZ, ancienSignal);
+    int16_t resultat = 0;
+    {
+        LimiteTailleFichier limite;
+        resultat = EcrireProfil("TARVEL", "Robot_Act", "2", f);
+    }
     EXPECT_EQ(resultat, 0);
     EXPECT_EQ(d.Lire("t.ini"), avant);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Racine()), {}), 1) << "no temporary file left";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
+#include "LimiteTailleFichier.h"
 #include "program/FichierProgramme.h"
 
 namespace tarvel {
@@ -33,6 +34,37 @@ TEST(FichierProgramme, ReadFailuresSayWhy) {
         std::string erreur;
         EXPECT_EQ(LireProgramme(c.chemin, erreur), std::nullopt);
         EXPECT_EQ(erreur, c.erreur);
+        erreur.clear();
+        EXPECT_FALSE(LecteurProgramme::Ouvrir(c.chemin, erreur).has_value());
+        EXPECT_EQ(erreur, c.erreur);
+    }
+}
+
+// The line by line reader cuts and decodes as the whole-file reading does,
+// also where a CR LF pair or a multi-byte character would straddle a block.
+TEST(FichierProgramme, LineReaderAgreesWithTheWholeText) {
+    DossierTemporaire d;
+    const std::string longue(70000, 'A');
+    const std::string textes[] = {
+        "",
+        "MOVEJ(1)",
+        "MOVEJ(1)\r\n",
+        "a\rb\nc\r\nd",
+        "a\r",
+        "\r\n\r\n",
+        "' pi\xE8"
+        "ce\r\nEND",
+        longue + "\r\n" + longue + "\r",
+    };
+    for (const std::string& texte : textes) {
+        const std::string chemin = d.Ecrire("p.v+", texte);
+        std::string erreur;
+        std::optional<LecteurProgramme> lecteur = LecteurProgramme::Ouvrir(chemin, erreur);
+        ASSERT_TRUE(lecteur) << erreur;
+        std::vector<std::string> lues;
+        while (std::optional<std::string> ligne = lecteur->LigneSuivante()) lues.push_back(*ligne);
+        EXPECT_EQ(lues, DecouperLignes(*LireProgramme(chemin, erreur))) << texte.substr(0, 20);
+        EXPECT_EQ(lecteur->Erreur(), "");
     }
 }
 
@@ -40,6 +72,17 @@ TEST(FichierProgramme, FailedWriteLeavesNothingBehind) {
     DossierTemporaire d;
     EXPECT_NE(EcrireProgramme(d.Chemin("absent/essai.v+"), "MOVEJ(1)"), "");
     EXPECT_TRUE(std::filesystem::is_empty(d.Racine()));
+
+    const std::string avant = "MOVEJ(1,2,3)\r\nEND\r\n";
+    const std::string f = d.Ecrire("essai.v+", avant);
+    std::string erreur;
+    {
+        LimiteTailleFichier limite;  // the write stops part-way
+        erreur = EcrireProgramme(f, std::string(4000, 'X'));
+    }
+    EXPECT_EQ(erreur.rfind("Écriture impossible de " + f, 0), 0u) << erreur;
+    EXPECT_EQ(d.Lire("essai.v+"), avant);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Racine()), {}), 1) << "no temporary file left";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
+#include "LimiteTailleFichier.h"
 #include "app/Ini.h"
 #include "view/Navigation.h"
 
@@ -99,12 +101,24 @@ TEST(VuesEnregistrees, ReportSaveAndRestore) {
     EXPECT_EQ(v.PosX, -308);
 }
 
-TEST(VuesEnregistrees, FailedSaveSaysSo) {
+TEST(VuesEnregistrees, FailedSaveSaysSoAndKeepsTheFile) {
     DossierTemporaire d;
     IhmEnregistreur ihm;
-    EnregistrerVue(Vue{}, VueEnregistree::Auxiliaire, d.Racine().string(), ihm);
+    EnregistrerVue(Vue{}, VueEnregistree::Auxiliaire, d.Racine().string(), ihm);  // a folder, not a file
     ASSERT_EQ(ihm.lignes.size(), 9u);
+    EXPECT_EQ(ihm.lignes.back().texte, "Vue non enregistrée : écriture impossible");
     EXPECT_EQ(ihm.lignes.back().voyant, VoyantRouge);
+
+    const std::string avant = "[Robot]\r\nNom=Essai\r\n" + std::string(300, ';') + "\r\n";
+    const std::string f = d.Ecrire("r.dat", avant);
+    ihm.lignes.clear();
+    {
+        LimiteTailleFichier limite;  // the write stops part-way
+        EnregistrerVue(Vue{1, 2, 3, 4, 5, 6}, VueEnregistree::Base, f, ihm);
+    }
+    EXPECT_EQ(ihm.lignes.back().texte, "Vue non enregistrée : écriture impossible");
+    EXPECT_EQ(d.Lire("r.dat"), avant);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d.Racine()), {}), 1) << "no temporary file left";
 }
 
 }  // namespace

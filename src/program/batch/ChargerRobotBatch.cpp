@@ -18,7 +18,7 @@ bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionCon
         return false;
     }
     if (!LireFichierRobot(etat.FichierRobot, etat.robot, etat, console)) {
-        erreur = console.Journal().back();
+        erreur = console.DerniereLigneJournal();
         return false;
     }
     etat.RobotCharge = true;

@@ -9,6 +9,9 @@ namespace tarvel {
 
 namespace {
 
+// A program that pauses at every line would otherwise grow the log without end.
+constexpr std::size_t kLignesJournal = 1000;
+
 void AjouterValeurs(std::string& texte, const ValeursAxes& valeurs, int nbAxes, char separateur) {
     for (int k = 1; k <= nbAxes; ++k) {
         texte += separateur;
@@ -63,12 +66,16 @@ std::string TexteFin(FinExecution fin) {
     return "";
 }
 
-ExecutionConsole::ExecutionConsole(Etat& etat, std::vector<std::string> lignes, ConfigurationBras configuration,
-                                   bool avecCsv, std::FILE* sortie)
-    : etat_(etat), lignes_(std::move(lignes)), configuration_(configuration), avecCsv_(avecCsv), sortie_(sortie) {}
+ExecutionConsole::ExecutionConsole(Etat& etat, LignesSuivantes lignes, ConfigurationBras configuration,
+                                   FichierAtomique* csv, std::FILE* sortie)
+    : etat_(etat), lignes_(std::move(lignes)), configuration_(configuration), csv_(csv), sortie_(sortie) {}
 
 void ExecutionConsole::EcrireLog(const std::string& texte, int16_t voyant) {
     journal_.push_back(voyant == VoyantRouge ? texte + "  (voyant rouge)" : texte);
+    if (journal_.size() > kLignesJournal) {
+        journal_.pop_front();
+        ++journalOmis_;
+    }
 }
 
 void ExecutionConsole::MessageErreur(const std::string& titre, const std::string& texte) {
@@ -76,26 +83,38 @@ void ExecutionConsole::MessageErreur(const std::string& titre, const std::string
 }
 
 void ExecutionConsole::Redessiner() {
-    if (!avecCsv_) return;
-    if (csv_.empty()) csv_ = EnteteCsv(etat_.robot.NB_axe);
+    if (!csv_) return;
+    EcrireEnteteCsv();
     ++pas_;
-    csv_ += std::to_string(ligneCourante_ + 1) + ',' + std::to_string(pas_);
-    AjouterValeurs(csv_, AxesActuels(etat_.robot), etat_.robot.NB_axe, ',');
+    std::string ligne = std::to_string(ligneCourante_ + 1) + ',' + std::to_string(pas_);
+    AjouterValeurs(ligne, AxesActuels(etat_.robot), etat_.robot.NB_axe, ',');
     const RepereOutil& o = etat_.repereOutil;
-    AjouterVecteur(csv_, o.Pt, ',');
-    AjouterVecteur(csv_, o.Vx, ',');
-    AjouterVecteur(csv_, o.Vz, ',');
-    csv_ += '\n';
+    AjouterVecteur(ligne, o.Pt, ',');
+    AjouterVecteur(ligne, o.Vx, ',');
+    AjouterVecteur(ligne, o.Vz, ',');
+    ligne += '\n';
+    csv_->Ecrire(ligne);
 }
 
-const std::string& ExecutionConsole::Csv() {
-    if (csv_.empty()) csv_ = EnteteCsv(etat_.robot.NB_axe);
-    return csv_;
+void ExecutionConsole::EcrireEnteteCsv() {
+    if (enteteCsv_) return;
+    enteteCsv_ = true;
+    csv_->Ecrire(EnteteCsv(etat_.robot.NB_axe));
+}
+
+std::string ExecutionConsole::TerminerCsv() {
+    if (!csv_) return "";
+    EcrireEnteteCsv();
+    return csv_->Terminer();
 }
 
 std::optional<std::string> ExecutionConsole::Ligne(int numero) {
-    if (numero < 0 || static_cast<std::size_t>(numero) >= lignes_.size()) return std::nullopt;
-    return lignes_[static_cast<std::size_t>(numero)];
+    while (numeroLu_ < numero) {
+        derniereLue_ = lignes_();
+        if (!derniereLue_) return std::nullopt;
+        ++numeroLu_;
+    }
+    return numero == numeroLu_ ? derniereLue_ : std::nullopt;
 }
 
 void ExecutionConsole::Peindre(int numero, int32_t /*couleur*/) {
@@ -120,6 +139,7 @@ void ExecutionConsole::EcrireFin(FinExecution fin) const {
     std::string texte = "fin : " + TexteFin(fin) + '\n';
     AjouterPose(texte, etat_);
     texte += "journal :\n";
+    if (journalOmis_ > 0) texte += "  (" + std::to_string(journalOmis_) + " lignes plus anciennes omises)\n";
     for (const std::string& ligne : journal_) texte += "  " + ligne + '\n';
     std::fputs(texte.c_str(), sortie_);
 }

@@ -31,14 +31,11 @@ std::string DossierExecutable(const char* argv0) {
     return exe.parent_path().string();
 }
 
-int Executer(const OptionsBatch& options, Etat& etat, ExecutionConsole& console) {
+int Executer(Etat& etat, ExecutionConsole& console, const LecteurProgramme& lecteur) {
     const FinExecution fin = ExecuterProgramme(etat, console, console);
     console.EcrireFin(fin);
-    if (!options.csv.empty()) {
-        if (std::string erreur = EcrireFichierAtomique(options.csv, console.Csv()); !erreur.empty()) {
-            return Erreur(kNonEcrit, erreur);
-        }
-    }
+    if (std::string erreur = console.TerminerCsv(); !erreur.empty()) return Erreur(kNonEcrit, erreur);
+    if (!lecteur.Erreur().empty()) return Erreur(kIllisible, lecteur.Erreur());
     if (fin == FinExecution::FinDuTexte || fin == FinExecution::InstructionEnd) return 0;
     return Erreur(kInterrompu, TexteFin(fin) + " à la ligne " + std::to_string(console.DerniereLigne()));
 }
@@ -53,12 +50,18 @@ int main(int argc, char** argv) {
         std::fputs(kAideBatch, stdout);
         return 0;
     }
-    const std::optional<std::string> texte = LireProgramme(options->programme, erreur);
-    if (!texte) return Erreur(kIllisible, erreur);
+    std::optional<LecteurProgramme> lecteur = LecteurProgramme::Ouvrir(options->programme, erreur);
+    if (!lecteur) return Erreur(kIllisible, erreur);
+    std::optional<FichierAtomique> csv;
+    if (!options->csv.empty()) {
+        csv.emplace(options->csv);
+        if (!csv->Erreur().empty()) return Erreur(kNonEcrit, csv->Erreur());
+    }
     Etat etat;
     etat.DossierProgramme = options->dossier.empty() ? DossierExecutable(argv[0]) : options->dossier;
     etat.VitesseSimulation = static_cast<int16_t>(options->vitesse);
-    ExecutionConsole console(etat, DecouperLignes(*texte), options->configuration, !options->csv.empty(), stdout);
+    ExecutionConsole console(
+        etat, [&lecteur] { return lecteur->LigneSuivante(); }, options->configuration, csv ? &*csv : nullptr, stdout);
     if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
-    return Executer(*options, etat, console);
+    return Executer(etat, console, *lecteur);
 }

@@ -145,6 +145,22 @@ TEST(LireSTL, EveryLineEndGivesTheSameMesh) {
     }
 }
 
+// Lines of 10 MB (a name, blanks inside a vertex line, a stray line) are read
+// whole, like any other line.
+TEST(LireSTL, TenMegabyteLines) {
+    const std::string dix(10 << 20, 'n');
+    const std::string texte = "solid " + dix + "\nfacet normal 0 0 1\nouter loop\nvertex" + std::string(10 << 20, ' ') +
+                              "1 2 3\nvertex 4 5 6\nvertex 7 8 9\nendloop\n" + std::string(10 << 20, 'x') +
+                              "\nendfacet\nendsolid " + dix + "\n";
+    DossierTemporaire dossier;
+    IhmEnregistreur ihm;
+    Maillage m;
+    EXPECT_EQ(LireSTL(dossier.Ecrire("long.stl", texte), m, 0, ihm), dix);
+    EXPECT_EQ(std::vector<Vecteur>(m.Vertex.begin(), m.Vertex.end() - 1),
+              (std::vector<Vecteur>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+    EXPECT_TRUE(ihm.messages.empty());
+}
+
 TEST(LireVecteurSTL, Lines) {
     struct Cas {
         const char* ligne;

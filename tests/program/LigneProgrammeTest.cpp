@@ -74,6 +74,21 @@ TEST(LigneProgramme, CleanSkipAndDecode) {
     }
 }
 
+// A line of 10 MB, most of it arguments past the seventh, decodes like a
+// short one.
+TEST(LigneProgramme, TenMegabyteLine) {
+    std::string ligne = "\tMOVEJ(1,2,3,4,5,6,7";
+    while (ligne.size() < (10u << 20)) ligne += ",8 8";
+    ligne += ")\r\n";
+    ArgumentsLigne arguments{};
+    const std::string nettoyee = NettoyerLigne(ligne);
+    EXPECT_EQ(nettoyee.size(), ligne.size() - 3);
+    const LigneDecodee d = DecoderLigne(nettoyee, arguments);
+    EXPECT_EQ(d.code, MOVEJ);
+    EXPECT_EQ(arguments, (ArgumentsLigne{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(d.septieme, 7);
+}
+
 TEST(DecouperLignes, EveryLineEnd) {
     struct Cas {
         const char* texte;

@@ -47,33 +47,49 @@ void OrienterPoignet(const Robot& robot, const Vecteur& a, const Vecteur& c, boo
     double retourne = droit + 180 > robot.Elements[n2].Maxi_axe ? droit - 180 : droit + 180;
     r[n2] = positionGauche ? retourne : droit;
 
-    w = ProlongerRepereElement(bras, robot, r, N - 2, N - 1);
+    // The frame after the first wrist axis serves both later walks.
+    Repere poignet = ProlongerRepereElement(bras, robot, r, N - 2, N - 2);
+    w = ProlongerRepereElement(poignet, robot, r, N - 1, N - 1);
     r[n1] = AngleVecteursSigne(w.Vx, SoustraireMultiple(a, w.Vy, ProduitScalaire(w.Vy, a)), w.Vy);
 
-    w = ProlongerRepereElement(bras, robot, r, N - 2, N - 1);
+    w = ProlongerRepereElement(poignet, robot, r, N - 1, N - 1);
     r[n] = AngleVecteursSigne(w.Vz, SoustraireMultiple(c, w.Vx, ProduitScalaire(w.Vx, c)), w.Vx);
+}
+
+bool DansLesLimites(const Robot& robot, const ValeursAxes& r) {
+    for (int k = robot.NB_axe - 5; k <= robot.NB_axe; ++k) {
+        const Element& e = robot.Elements[static_cast<std::size_t>(k)];
+        double v = r[static_cast<std::size_t>(k)];
+        if ((e.Type_axe == AxeRotatif || e.Type_axe == AxeLineaire) && (v < e.Mini_axe || v > e.Maxi_axe)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
-bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1) {
+bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1, bool derriere) {
     if (!BrasSixAxesPresent(robot)) return false;
     int N = robot.NB_axe;
     S2[1] = robot.Elements[1].Valeur;
     double e = DecalageLateral(robot), a = 0, rhoPrime = 0;
     if (e != 0) {
         double rho = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
-        if (rho == 0) return false;
+        if (rho == 0 || !DecalageAtteignable(e / rho)) return false;
         a = ArcSinus(e / rho);
         rhoPrime = rho * std::cos(a);
         a = a * RadEnDeg;
     }
-    S2[static_cast<std::size_t>(N - 5)] = RadEnDeg * AnglePolaire(W.x, W.y) - a;
+    double theta = RadEnDeg * AnglePolaire(W.x, W.y);
+    // Behind, the arm's plane points away from W: the offset lies on the other side of it.
+    S2[static_cast<std::size_t>(N - 5)] = derriere ? theta + a - 180 : theta - a;
     S1 = S2;
     if (e != 0) W = {rhoPrime, 0, W.z};
 
     GeometrieBras b = MesurerBras(robot);
-    double X = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2)) - b.g, Z = W.z - b.d;
+    double rhoPlan = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
+    double X = (derriere ? -rhoPlan : rhoPlan) - b.g, Z = W.z - b.d;
     double D = SinusCoude(X, Z, b.l, b.m);
     if (!CoudeAtteignable(D)) return false;
     RacineCoude r1 = ResoudreCoude(1, D, b.l, b.m, X, Z), r2 = ResoudreCoude(-1, D, b.l, b.m, X, Z);
@@ -86,13 +102,27 @@ bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& 
 
 namespace {
 
-// A lateral offset beyond the wrist centre's reach is out of reach as well.
-bool BrasResolu(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1) {
+// An arc function failing on a geometry the checks did not foresee is out of
+// reach as well.
+bool BrasResolu(const Robot& robot, Vecteur W, ValeursAxes& S2, ValeursAxes& S1, bool derriere) {
     try {
-        return ResoudreBras(robot, W, S2, S1);
+        return ResoudreBras(robot, W, S2, S1, derriere);
     } catch (const ErreurArgument&) {
         return false;
     }
+}
+
+// The whole answer with the arm on one side of its base axis.
+bool Repondre(const Robot& robot, const Vecteur& W, const Orientation& R, bool positionHaute, bool positionGauche,
+              bool derriere, ValeursAxes& r) {
+    ValeursAxes S1{}, S2{};
+    if (!BrasResolu(robot, W, S2, S1, derriere)) return false;
+    r = positionHaute ? S1 : S2;
+    const Vecteur zero{0, 0, 0};
+    OrienterPoignet(robot, AppliquerOrientation(R, {1, 0, 0}, zero), AppliquerOrientation(R, {0, 0, 1}, zero),
+                    positionGauche, r);
+    RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
+    return true;
 }
 
 }  // namespace
@@ -105,22 +135,28 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
         SignalerPointInaccessible(ihm, true);
         return false;
     }
-    int N = robot.NB_axe;
-    Vecteur outil = TransformerPoint(robot.MatriceRepere, {0, 0, 0}, DifferenceVecteurs(robot.Pt, Origine(robot, N)));
+    Vecteur outil =
+        TransformerPoint(robot.MatriceRepere, {0, 0, 0}, DifferenceVecteurs(robot.Pt, Origine(robot, robot.NB_axe)));
     if (direction) AnglesDirection({A, B, C}, A, B, C);
     Orientation R = PreparerOrientation(A, B, C);
     Vecteur W = AppliquerOrientation(R, outil, p);
 
-    ValeursAxes S1{}, S2{};
-    if (!BrasResolu(robot, W, S2, S1)) {
+    ValeursAxes r{};
+    bool atteint = Repondre(robot, W, R, positionHaute, positionGauche, false, r);
+    // A wrist centre behind the base axis is reached with the base half a turn
+    // round and the arm leaning back: that answer replaces the one in front
+    // only when it keeps every axis within its limits and the front one does not.
+    if (!atteint || !DansLesLimites(robot, r)) {
+        ValeursAxes derriere{};
+        if (Repondre(robot, W, R, positionHaute, positionGauche, true, derriere) && DansLesLimites(robot, derriere)) {
+            r = derriere;
+            atteint = true;
+        }
+    }
+    if (!atteint) {
         SignalerPointInaccessible(ihm, true);
         return false;
     }
-    ValeursAxes r = positionHaute ? S1 : S2;
-    const Vecteur zero{0, 0, 0};
-    OrienterPoignet(robot, AppliquerOrientation(R, {1, 0, 0}, zero), AppliquerOrientation(R, {0, 0, 1}, zero),
-                    positionGauche, r);
-    RamenerDansLimites(robot, r, N - 5, N);
     resultat = r;
     return true;
 }

@@ -23,11 +23,13 @@ namespace tarvel {
 // the wrist centre, S2 the one above; entry 1 first takes the current value of
 // axis 1 (kept when the base is element 2); the other entries are left as
 // they are. With a lateral offset (y components of the arm's origins) W is
-// moved into the arm's plane. False when W is out of reach, on the base axis
-// with a lateral offset, or the robot has no such arm; S1 and S2 then hold
-// what was computed so far. Throws ErreurArgument when the lateral offset
-// exceeds W's distance from the base axis.
-bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1);
+// moved into the arm's plane. With derriere the arm reaches W behind its base
+// axis: the base half a turn round from W's direction (the lateral offset's
+// angle taken the other way) and the arm leaning back; S1 and S2 keep the
+// same elbow bends. False when W is out of reach, nearer the base axis than
+// the lateral offset, on the base axis with a lateral offset, or the robot
+// has no such arm; S1 and S2 then hold what was computed so far.
+bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1, bool derriere = false);
 
 // The axis values that bring the tool point to p (world coordinates, model
 // length units) with the orientation A, B, C (degrees, Orientation.h). With
@@ -37,6 +39,10 @@ bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& 
 // O(N)). positionHaute chooses the elbow below the shoulder-wrist line,
 // positionGauche the wrist turned by a half turn. A synchronised axis shifts p
 // in place (DecalerSynchroAxe); one naming no element is ignored.
+// The arm reaches forward from its base axis; when that answer is out of reach
+// or leaves an axis outside its limits, the answer with the arm reaching back
+// (ResoudreBras with derriere) is taken instead if it keeps every axis of the
+// arm within its limits.
 // Reachable: resultat gets entries N - 5 to N, entry 1 the current value of
 // axis 1, 0 elsewhere, rotary values brought inside their limits by whole
 // turns where one fits; returns true and logs nothing. Out of reach: the log

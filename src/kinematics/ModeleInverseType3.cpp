@@ -29,7 +29,7 @@ bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, 
     for (int i = 0; i <= n; ++i) e += Origine(robot, i).y;
     double rho = std::sqrt(std::pow(w.x, 2) + std::pow(w.y, 2)), rhoPrime = rho, a = 0;
     if (e != 0) {
-        if (rho == 0) return false;
+        if (rho == 0 || !DecalageAtteignable(e / rho)) return false;
         a = ArcSinus(e / rho);
         rhoPrime = rho * std::cos(a);
         a = a * RadEnDeg;

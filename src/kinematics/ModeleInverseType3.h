@@ -22,9 +22,9 @@ namespace tarvel {
 // end link's reach is taken along the arm in its own plane, so a wrist behind
 // the base axis is solved there. Element n (always 5) is the end link; the y
 // offsets of elements 0 to n are the arm's lateral offset. Other entries are
-// left as they are. False when w is out of reach, on the base axis with a
-// lateral offset, or the robot has no such arm. Throws ErreurArgument when
-// the lateral offset exceeds w's distance from the base axis.
+// left as they are. False when w is out of reach, nearer the base axis than
+// the lateral offset, on the base axis with a lateral offset, or the robot
+// has no such arm.
 bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, int n);
 
 // The axis values that bring the tool point to p (world coordinates, model

@@ -17,8 +17,10 @@ bool DecalerSynchroAxe(const Robot& robot, Vecteur& p) {
 }
 
 void SignalerPointInaccessible(Ihm& ihm, bool effacerLog) {
+    // Built once: a program may try many unreachable points.
+    static const std::string message = " Attention point inaccessible";
     if (effacerLog) ihm.EffacerLog();
-    ihm.EcrireLog(" Attention point inaccessible", VoyantRouge);
+    ihm.EcrireLog(message, VoyantRouge);
 }
 
 void SignalerModeleImpossible(Ihm& ihm, const std::string& raison) {
@@ -27,6 +29,10 @@ void SignalerModeleImpossible(Ihm& ihm, const std::string& raison) {
 
 bool BrasSixAxesPresent(const Robot& robot) {
     return (robot.NB_axe == 6 || robot.NB_axe == 7) && robot.NB_axe <= robot.DernierElement();
+}
+
+bool DecalageAtteignable(double s) {
+    return !(std::fabs(s) > 1) || std::fabs(ArrondiTexte(s)) == 1;
 }
 
 double SinusCoude(double X, double Y, double l1, double l2) {

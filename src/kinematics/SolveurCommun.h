@@ -38,6 +38,11 @@ void SignalerModeleImpossible(Ihm& ihm, const std::string& raison);
 // NB_axe - 5 to NB_axe, exist.
 bool BrasSixAxesPresent(const Robot& robot);
 
+// Whether an arm whose lateral offset is e reaches a point at distance rho from
+// its base axis, given s = e / rho: |s| <= 1, or s reads back as +-1 at 15
+// digits, where ArcSinus answers instead of failing.
+bool DecalageAtteignable(double s);
+
 // The two-link planar arm with links l1 and l2 (model length units) reaching
 // (X, Y) from its first joint: D = (Y^2 + X^2 - l1^2 - l2^2) / (2 l1 l2), the
 // sine of phi below. Out of reach unless |D| <= 1 (a zero link gives no D).

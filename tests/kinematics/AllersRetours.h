@@ -35,9 +35,9 @@ struct Demande {
     Vecteur p;
     double A = 0, B = 0, C = 0;
     bool haute = false, gauche = false;
-    // The arm reaches forward from its base axis: the only side the solvers of
-    // kinds 2 and 3 consider, so behind it they answer with the base turned
-    // by a half turn, or not at all.
+    // The arm reaches forward from its base axis. Behind it, kind 2 answers
+    // with the arm in front (the base a half turn round) whenever that fits
+    // the limits, and kind 3 always does: the same pose with other values.
     bool devant = true;
 };
 

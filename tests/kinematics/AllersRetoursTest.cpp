@@ -57,8 +57,14 @@ double EcartAxes(const Robot& r, const RepereOutil& a, const RepereOutil& b) {
     return r.Type == 2 ? std::fmax(x, Distance(a.Vz, b.Vz)) : x;
 }
 
+// Every configuration is answered within the limits and reaches its tool
+// frame. Only poses whose wrist lies behind the base axis may come back with
+// other values, the same pose reached another way: kind 2 answers them with
+// the arm in front (the base a half turn round) whenever that fits the
+// limits, and reaches back, the drawn values, only when it does not; kind 3
+// answers some of them with the base a half turn round.
 struct Bilan {
-    int essais = 0, memesValeurs = 0, autreConfiguration = 0, autreDansLesLimites = 0, refuses = 0;
+    int essais = 0, memesValeurs = 0, memesValeursDerriere = 0, autresValeurs = 0;
     double ecartPoint = 0, ecartAxes = 0;
 };
 
@@ -74,10 +80,8 @@ Bilan VerifierAllersRetours(const Robot& r, int nombre, unsigned graine) {
         essai::Placer(place, v);
         ValeursAxes solution{};
         IhmEnregistreur ihm;
-        bool resolu = essai::Resoudre(place, d, solution, ihm);
-        if (!resolu) {
-            ++bilan.refuses;
-            EXPECT_FALSE(d.devant) << "refused although the arm reaches forward, configuration " << bilan.essais;
+        if (!essai::Resoudre(place, d, solution, ihm)) {
+            ADD_FAILURE() << "refused, configuration " << bilan.essais;
             continue;
         }
         RepereOutil attendu = essai::RepereOutilPour(r, v), obtenu = essai::RepereOutilPour(r, solution);
@@ -86,23 +90,23 @@ Bilan VerifierAllersRetours(const Robot& r, int nombre, unsigned graine) {
         bilan.ecartAxes = std::fmax(bilan.ecartAxes, ecartAxes);
         EXPECT_LE(ecartPoint, tolerance) << "configuration " << bilan.essais;
         EXPECT_LE(ecartAxes, 1e-9) << "configuration " << bilan.essais;
+        EXPECT_TRUE(DansLesLimites(r, solution)) << "configuration " << bilan.essais;
         if (MemesValeurs(r, v, solution, tolerance)) {
             ++bilan.memesValeurs;
+            if (!d.devant) ++bilan.memesValeursDerriere;
         } else {
-            ++bilan.autreConfiguration;
-            if (DansLesLimites(r, solution)) ++bilan.autreDansLesLimites;
-            EXPECT_FALSE(d.devant) << "another configuration although the arm reaches forward, configuration "
-                                   << bilan.essais;
-        }
-        if (d.devant) {
-            EXPECT_TRUE(DansLesLimites(r, solution)) << "configuration " << bilan.essais;
+            ++bilan.autresValeurs;
+            EXPECT_FALSE(d.devant) << "other values although the arm reaches forward, configuration " << bilan.essais;
+            if (r.Type == 2) {
+                EXPECT_TRUE(essai::Devant(r, solution))
+                    << "other values with the arm behind, configuration " << bilan.essais;
+            }
         }
     }
     std::cout << "[  bilan   ] " << r.Nom << ": " << bilan.essais << " configurations, " << bilan.memesValeurs
-              << " same values, " << bilan.autreConfiguration << " reached with the base a half turn round (behind; "
-              << bilan.autreDansLesLimites << " within the limits), " << bilan.refuses
-              << " refused (behind); largest gaps " << bilan.ecartPoint << " mm, " << bilan.ecartAxes << " on the axes"
-              << std::endl;
+              << " same values (" << bilan.memesValeursDerriere << " of them behind the base axis), "
+              << bilan.autresValeurs << " behind it reached another way; largest gaps " << bilan.ecartPoint << " mm, "
+              << bilan.ecartAxes << " on the axes" << std::endl;
     return bilan;
 }
 
@@ -122,6 +126,9 @@ TEST_P(AllersRetoursExemples, ThousandConfigurationsComeBack) {
     ASSERT_LE(r.Type, 3);
     Bilan bilan = VerifierAllersRetours(r, 1000, 20261213);
     EXPECT_GT(bilan.memesValeurs, 500) << "most configurations reach forward";
+    if (r.Type == 2) {
+        EXPECT_GT(bilan.memesValeursDerriere, 0) << "some configurations are reached leaning back";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RobotsExemples, AllersRetoursExemples, testing::ValuesIn(FichiersExemples()),
@@ -142,7 +149,8 @@ TEST(AllersRetours, SixAxisArmWithLateralAndToolOffsets) {
     r.Pt = {-60, 10, 25};
     const double c = std::cos(30 * DegEnRad), s = std::sin(30 * DegEnRad);
     r.MatriceRepere = {{{1, 0, 0}, {0, c, -s}, {0, s, c}}};
-    VerifierAllersRetours(r, 1000, 7);
+    Bilan bilan = VerifierAllersRetours(r, 1000, 7);
+    EXPECT_GT(bilan.memesValeursDerriere, 0) << "some configurations are reached leaning back";
 }
 
 TEST(AllersRetours, CompensatedArmWithLateralOffset) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AidesCinematique.h"
+#include "AllersRetours.h"
 #include "IhmEnregistreur.h"
 #include "geometry/Angles.h"
 #include "kinematics/ModeleInverse6Axes.h"
@@ -66,6 +67,57 @@ TEST(ResoudreBras, TheTwoElbowsOfThePlanarCases) {
         EXPECT_TRUE(Egal(CentrePoignet(r, S1), k.W, 1e-12)) << k.nom;
         EXPECT_TRUE(Egal(CentrePoignet(r, S2), k.W, 1e-12)) << k.nom;
         EXPECT_EQ(S1[4] + S1[5] + S1[6] + S2[4] + S2[5] + S2[6], 0) << "the wrist is left to the solver";
+    }
+}
+
+// Reaching back, the base turns half a turn from the wrist centre's direction
+// and the arm leans back with the same elbow bends: the planar cases mirrored.
+TEST(ResoudreBras, ReachingBackMirrorsThePlanarCases) {
+    struct Cas {
+        const char* nom;
+        Vecteur W;
+        double base, epaule1, coude1, epaule2, coude2;
+    };
+    const Cas cas[] = {
+        {"D = 0 behind", {-1, 0, 1}, 0, 0, kOPrime - 180, -90, kOPrime},
+        {"D = 0 ahead, reached back", {1, 0, 1}, -180, 0, kOPrime - 180, -90, kOPrime},
+        {"base at 90 reached back", {0, 1.2, 0.7}, -90, NAN, NAN, NAN, NAN},
+    };
+    const Robot r = BrasUnite();
+    for (const Cas& k : cas) {
+        ValeursAxes S1{}, S2{};
+        Vecteur W = k.W;
+        ASSERT_TRUE(ResoudreBras(r, W, S2, S1, true)) << k.nom;
+        EXPECT_TRUE(EgalAuTourPres(S1[1], k.base, 1e-12) && EgalAuTourPres(S2[1], k.base, 1e-12)) << k.nom;
+        if (!std::isnan(k.epaule1)) {
+            EXPECT_TRUE(Egal(S1[2], k.epaule1, 1e-12)) << k.nom << " " << S1[2];
+            EXPECT_TRUE(Egal(S1[3], k.coude1, 1e-12)) << k.nom << " " << S1[3];
+            EXPECT_TRUE(Egal(S2[2], k.epaule2, 1e-12)) << k.nom << " " << S2[2];
+            EXPECT_TRUE(Egal(S2[3], k.coude2, 1e-12)) << k.nom << " " << S2[3];
+        }
+        EXPECT_TRUE(Egal(CentrePoignet(r, S1), k.W, 1e-12)) << k.nom;
+        EXPECT_TRUE(Egal(CentrePoignet(r, S2), k.W, 1e-12)) << k.nom;
+    }
+}
+
+// With a lateral offset the offset's angle is taken the other way when the arm
+// reaches back; both sides put the wrist centre in place, or both refuse a
+// point nearer the base axis than the offset.
+TEST(ResoudreBras, LateralOffsetOnBothSides) {
+    Robot r = BrasEssai();
+    r.Elements[2].Origine.y = 120;
+    r.Elements[3].Origine.y = -20;
+    for (bool derriere : {false, true}) {
+        for (Vecteur W : {Vecteur{500, 200, 600}, Vecteur{-300, 250, 900}, Vecteur{150, -60, 300}}) {
+            ValeursAxes S1{}, S2{};
+            Vecteur w = W;
+            ASSERT_TRUE(ResoudreBras(r, w, S2, S1, derriere)) << derriere << " " << testing::PrintToString(W);
+            EXPECT_TRUE(Egal(CentrePoignet(r, S1), W, 1e-9)) << derriere << " " << testing::PrintToString(W);
+            EXPECT_TRUE(Egal(CentrePoignet(r, S2), W, 1e-9)) << derriere << " " << testing::PrintToString(W);
+        }
+        ValeursAxes S1{}, S2{};
+        Vecteur proche{60, 60, 600};
+        EXPECT_FALSE(ResoudreBras(r, proche, S2, S1, derriere)) << derriere;
     }
 }
 
@@ -165,6 +217,41 @@ TEST(ModeleInverse6Axes, ABaseWrittenPastItsLimitIsBroughtInsideByATurn) {
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Egal(v[k], pose[k], 1e-9)) << "axis " << k << ": " << v[k];
 }
 
+// A wrist centre behind the base axis: the arm reaching back answers when the
+// front answer leaves an axis outside its limits; a front answer within them
+// is kept, with the base half a turn from the pose's.
+TEST(ModeleInverse6Axes, AWristBehindTheBaseAxisIsReachedLeaningBackWhenTheFrontAnswerDoesNotFit) {
+    struct Cas {
+        const char* nom;
+        ValeursAxes pose;
+        bool derriere;  // answered by the arm reaching back: the pose's own values
+    };
+    const Cas cas[] = {
+        {"front base at the half turn, past its limit", {0, 0, -60, -60, 20, -30, 40}, true},
+        {"front shoulder and elbow past their limits", {0, 30, 10, -135, 20, -30, 40}, true},
+        {"front answer within the limits", {0, 90, -60, -60, 20, -30, 40}, false},
+    };
+    Robot r = BrasEssai();
+    for (const Cas& k : cas) {
+        essai::Demande d = essai::DemandePour(r, k.pose);
+        ASSERT_FALSE(d.devant) << k.nom;
+        ValeursAxes v{};
+        IhmEnregistreur ihm;
+        ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, d.haute, d.gauche, v, ihm)) << k.nom;
+        EXPECT_TRUE(ihm.lignes.empty()) << k.nom;
+        EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
+        for (int i = 1; i <= 6; ++i) {
+            const Element& e = r.Elements[static_cast<std::size_t>(i)];
+            EXPECT_TRUE(v[i] >= e.Mini_axe && v[i] <= e.Maxi_axe) << k.nom << ", axis " << i << ": " << v[i];
+        }
+        if (k.derriere) {
+            for (int i = 1; i <= 6; ++i) EXPECT_TRUE(Egal(v[i], k.pose[i], 1e-9)) << k.nom << ", axis " << i;
+        } else {
+            EXPECT_TRUE(EgalAuTourPres(v[1], k.pose[1] + 180, 1e-9)) << k.nom << ": " << v[1];
+        }
+    }
+}
+
 TEST(ModeleInverse6Axes, ADirectionGivesTheApproachAxis) {
     Robot r = BrasEssai();
     struct Cas {
@@ -230,6 +317,7 @@ TEST(ModeleInverse6Axes, UnreachableDestinationsChangeNothing) {
     };
     const Cas cas[] = {
         {"too far", BrasEssai(), {3000, 0, 0}},
+        // Reaching back would need the base at the half turn, past its limit.
         {"too near the shoulder", BrasEssai(), {75 + 90, 0, 450}},
         {"offset wider than the distance", decale, {100, 0, 600}},
         {"offset and wrist on the base axis", decale, {90, 0, 600}},

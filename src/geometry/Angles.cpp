@@ -1,8 +1,10 @@
 #include "geometry/Angles.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "app/Conventions.h"
 #include "app/Erreurs.h"
@@ -25,13 +27,16 @@ constexpr double PuissancesDix[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e
 bool ArrondiSansTexte(double x, double& arrondi) {
     double a = std::fabs(x);
     if (!(a >= 1e-7 && a < 1e14)) return false;
-    // 10^e <= a < 10^(e + 2).
-    int e = static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
+    // 10^e <= a < 10^(e + 2), from the binary exponent of a (a normal number).
+    int deux = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    int e = static_cast<int>(std::floor(deux * 0.30102999566398120));
     int k = 14 - e;
     double y = a * PuissancesDix[k];
     if (y >= 1e15) y = a * PuissancesDix[--k];
     if (!(y >= 1e14 && y < 1e15)) return false;
-    double n = std::nearbyint(y);
+    // Below 2^52, adding 2^52 leaves no fraction: the sum is rounded to the
+    // nearest integer, halves to even, as nearbyint does.
+    double n = (y + 0x1p52) - 0x1p52;
     double demi = y - n;
     if (std::fabs(demi) == 0.5) {
         // On a half the product's exact rounding error, which fma gives,
@@ -68,15 +73,16 @@ double Signe(double v) {
 }  // namespace
 
 double ArcSinus(double x) {
-    // Below 0.5 in magnitude the 15-digit rounding cannot reach +-1.
-    double t = std::fabs(x) < 0.5 ? x : ArrondiTexte(x);
+    // t only decides whether x counts as +-1: the 15-digit rounding reaches
+    // +-1 from 1 - 5e-16 in magnitude, never from below 1 - 1e-14.
+    double t = std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
     if (t == 1) return 2 * std::atan(1.0);
     if (t == -1) return -2 * std::atan(1.0);
     return std::atan(x / RacineArc(x));
 }
 
 double ArcCosinus(double x) {
-    double t = std::fabs(x) < 0.5 ? x : ArrondiTexte(x);
+    double t = std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
     if (t == 1) return 0;
     if (t == -1) return 4 * std::atan(1.0);
     return 2 * std::atan(1.0) - std::atan(x / RacineArc(x));

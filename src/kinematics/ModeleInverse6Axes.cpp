@@ -56,8 +56,8 @@ void OrienterPoignet(const Robot& robot, const Vecteur& a, const Vecteur& c, boo
     r[n] = AngleVecteursSigne(w.Vz, SoustraireMultiple(c, w.Vx, ProduitScalaire(w.Vx, c)), w.Vx);
 }
 
-bool DansLesLimites(const Robot& robot, const ValeursAxes& r) {
-    for (int k = robot.NB_axe - 5; k <= robot.NB_axe; ++k) {
+bool DansLesLimites(const Robot& robot, const ValeursAxes& r, int premier, int dernier) {
+    for (int k = premier; k <= dernier; ++k) {
         const Element& e = robot.Elements[static_cast<std::size_t>(k)];
         double v = r[static_cast<std::size_t>(k)];
         if ((e.Type_axe == AxeRotatif || e.Type_axe == AxeLineaire) && (v < e.Mini_axe || v > e.Maxi_axe)) {
@@ -67,10 +67,14 @@ bool DansLesLimites(const Robot& robot, const ValeursAxes& r) {
     return true;
 }
 
-}  // namespace
+// Which elbow configurations to compute: ResoudreBras gives both, the solver
+// needs only the one chosen.
+struct Coudes {
+    bool S1, S2;
+};
 
-bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1, bool derriere) {
-    if (!BrasSixAxesPresent(robot)) return false;
+bool ResoudreBrasMesure(const Robot& robot, const GeometrieBras& b, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1,
+                        bool derriere, Coudes coudes) {
     int N = robot.NB_axe;
     S2[1] = robot.Elements[1].Valeur;
     double e = DecalageLateral(robot), a = 0, rhoPrime = 0;
@@ -87,42 +91,58 @@ bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& 
     S1 = S2;
     if (e != 0) W = {rhoPrime, 0, W.z};
 
-    GeometrieBras b = MesurerBras(robot);
     double rhoPlan = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
     double X = (derriere ? -rhoPlan : rhoPlan) - b.g, Z = W.z - b.d;
     double D = SinusCoude(X, Z, b.l, b.m);
     if (!CoudeAtteignable(D)) return false;
-    RacineCoude r1 = ResoudreCoude(1, D, b.l, b.m, X, Z), r2 = ResoudreCoude(-1, D, b.l, b.m, X, Z);
-    S1[static_cast<std::size_t>(N - 4)] = 90 - r1.beta;
-    S1[static_cast<std::size_t>(N - 3)] = b.o - r2.phi;
-    S2[static_cast<std::size_t>(N - 4)] = 90 - r2.beta;
-    S2[static_cast<std::size_t>(N - 3)] = b.o - r1.phi;
+    double phi1 = PhiCoude(1, D), phi2 = PhiCoude(-1, D);
+    if (coudes.S1) {
+        S1[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(phi1, b.l, b.m, X, Z);
+        S1[static_cast<std::size_t>(N - 3)] = b.o - phi2;
+    }
+    if (coudes.S2) {
+        S2[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(phi2, b.l, b.m, X, Z);
+        S2[static_cast<std::size_t>(N - 3)] = b.o - phi1;
+    }
     return true;
+}
+
+}  // namespace
+
+bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1, bool derriere) {
+    if (!BrasSixAxesPresent(robot)) return false;
+    return ResoudreBrasMesure(robot, MesurerBras(robot), W, S2, S1, derriere, {true, true});
 }
 
 namespace {
 
 // An arc function failing on a geometry the checks did not foresee is out of
 // reach as well.
-bool BrasResolu(const Robot& robot, Vecteur W, ValeursAxes& S2, ValeursAxes& S1, bool derriere) {
+bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAxes& S, bool positionHaute,
+                bool derriere) {
+    ValeursAxes autre{};
     try {
-        return ResoudreBras(robot, W, S2, S1, derriere);
+        return positionHaute ? ResoudreBrasMesure(robot, b, W, autre, S, derriere, {true, false})
+                             : ResoudreBrasMesure(robot, b, W, S, autre, derriere, {false, true});
     } catch (const ErreurArgument&) {
         return false;
     }
 }
 
-// The whole answer with the arm on one side of its base axis.
-bool Repondre(const Robot& robot, const Vecteur& W, const Orientation& R, bool positionHaute, bool positionGauche,
-              bool derriere, ValeursAxes& r) {
-    ValeursAxes S1{}, S2{};
-    if (!BrasResolu(robot, W, S2, S1, derriere)) return false;
-    r = positionHaute ? S1 : S2;
+// The wrist for the arm's values in r, then every value brought inside its
+// limits by whole turns where one fits.
+void Completer(const Robot& robot, const Orientation& R, bool positionGauche, ValeursAxes& r) {
     const Vecteur zero{0, 0, 0};
     OrienterPoignet(robot, AppliquerOrientation(R, {1, 0, 0}, zero), AppliquerOrientation(R, {0, 0, 1}, zero),
                     positionGauche, r);
     RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
-    return true;
+}
+
+// Whether the base, shoulder and elbow values fit their limits, whole turns
+// allowed: otherwise that side's wrist need not be computed.
+bool BrasDansLesLimites(const Robot& robot, ValeursAxes r) {
+    RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe - 3);
+    return DansLesLimites(robot, r, robot.NB_axe - 5, robot.NB_axe - 3);
 }
 
 }  // namespace
@@ -141,23 +161,38 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
     Orientation R = PreparerOrientation(A, B, C);
     Vecteur W = AppliquerOrientation(R, outil, p);
 
-    ValeursAxes r{};
-    bool atteint = Repondre(robot, W, R, positionHaute, positionGauche, false, r);
+    GeometrieBras b{};
+    try {
+        b = MesurerBras(robot);
+    } catch (const ErreurArgument&) {
+        SignalerPointInaccessible(ihm, true);
+        return false;
+    }
+    int N = robot.NB_axe;
+    ValeursAxes devant{};
+    bool atteint = BrasResolu(robot, b, W, devant, positionHaute, false);
+    bool complet = atteint && BrasDansLesLimites(robot, devant);
+    if (complet) Completer(robot, R, positionGauche, devant);
     // A wrist centre behind the base axis is reached with the base half a turn
     // round and the arm leaning back: that answer replaces the one in front
     // only when it keeps every axis within its limits and the front one does not.
-    if (!atteint || !DansLesLimites(robot, r)) {
+    if (!complet || !DansLesLimites(robot, devant, N - 5, N)) {
         ValeursAxes derriere{};
-        if (Repondre(robot, W, R, positionHaute, positionGauche, true, derriere) && DansLesLimites(robot, derriere)) {
-            r = derriere;
-            atteint = true;
+        if (BrasResolu(robot, b, W, derriere, positionHaute, true) && BrasDansLesLimites(robot, derriere)) {
+            Completer(robot, R, positionGauche, derriere);
+            if (DansLesLimites(robot, derriere, N - 5, N)) {
+                resultat = derriere;
+                return true;
+            }
         }
     }
     if (!atteint) {
         SignalerPointInaccessible(ihm, true);
         return false;
     }
-    resultat = r;
+    // The front answer outside the limits, which the joint motion refuses.
+    if (!complet) Completer(robot, R, positionGauche, devant);
+    resultat = devant;
     return true;
 }
 

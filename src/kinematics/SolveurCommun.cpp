@@ -45,10 +45,18 @@ bool CoudeAtteignable(double D) {
     return std::fabs(D) <= 1;
 }
 
-RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y) {
-    double phi = RadEnDeg * AnglePolaire(signe * std::sqrt(1 - std::pow(D, 2)), D);
+double PhiCoude(double signe, double D) {
+    return RadEnDeg * AnglePolaire(signe * std::sqrt(1 - std::pow(D, 2)), D);
+}
+
+double BetaCoude(double phi, double l1, double l2, double X, double Y) {
     double k1 = l1 + l2 * std::sin(phi * DegEnRad), k2 = l2 * std::cos(phi * DegEnRad);
-    return {phi, RadEnDeg * AnglePolaire(k2 * Y + k1 * X, k1 * Y - k2 * X)};
+    return RadEnDeg * AnglePolaire(k2 * Y + k1 * X, k1 * Y - k2 * X);
+}
+
+RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y) {
+    double phi = PhiCoude(signe, D);
+    return {phi, BetaCoude(phi, l1, l2, X, Y)};
 }
 
 namespace {

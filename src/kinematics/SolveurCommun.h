@@ -56,6 +56,10 @@ struct RacineCoude {
     double phi, beta;
 };
 RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y);
+// Its two halves, for a solver that needs the phi of one root and the beta of
+// the other: beta costs a sine, a cosine and an arc tangent more.
+double PhiCoude(double signe, double D);
+double BetaCoude(double phi, double l1, double l2, double X, double Y);
 
 // Each rotary axis (Type_axe 1) among entries premier to dernier whose value
 // lies outside Mini_axe..Maxi_axe takes the nearest value that differs by a

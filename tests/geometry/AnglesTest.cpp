@@ -73,6 +73,21 @@ TEST(Angles, ArcFunctionsAndTheirEdges) {
     EXPECT_THROW(ArcCosinus(-1.001), ErreurArgument);
 }
 
+// Whether the argument counts as +-1 is decided by its 15-digit text, which
+// the arc functions skip well inside (-1, 1): the same answers on both sides of
+// where they stop skipping.
+TEST(Angles, ArcFunctionsTakeTheirEdgesFromTheText) {
+    std::vector<double> valeurs{0.3, -0.7, 1 - 1e-14, -(1 - 1e-14), 0.9999999999999994, 0.9999999999999995};
+    for (double x = 1 - 2e-14; x <= 1; x = std::nextafter(x, 2.0)) valeurs.insert(valeurs.end(), {x, -x});
+    for (double x : valeurs) {
+        double t = LireNombre(TexteNombre(x)), racine = std::sqrt(1 - x * x);
+        double sinus = t == 1 ? Pi / 2 : (t == -1 ? -Pi / 2 : std::atan(x / racine));
+        double cosinus = t == 1 ? 0 : (t == -1 ? Pi : Pi / 2 - std::atan(x / racine));
+        EXPECT_EQ(ArcSinus(x), sinus) << TexteNombreExact(x);
+        EXPECT_EQ(ArcCosinus(x), cosinus) << TexteNombreExact(x);
+    }
+}
+
 TEST(Angles, PolarAngleCases) {
     struct Cas {
         double x, y, attendu;

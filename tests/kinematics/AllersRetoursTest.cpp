@@ -62,7 +62,8 @@ double EcartAxes(const Robot& r, const RepereOutil& a, const RepereOutil& b) {
 // other values, the same pose reached another way: kind 2 answers them with
 // the arm in front (the base a half turn round) whenever that fits the
 // limits, and reaches back, the drawn values, only when it does not; kind 3
-// answers some of them with the base a half turn round.
+// answers some of them with the base about a half turn round (exactly a half
+// turn without a lateral offset).
 struct Bilan {
     int essais = 0, memesValeurs = 0, memesValeursDerriere = 0, autresValeurs = 0;
     double ecartPoint = 0, ecartAxes = 0;
@@ -105,8 +106,10 @@ Bilan VerifierAllersRetours(const Robot& r, int nombre, unsigned graine) {
     }
     std::cout << "[  bilan   ] " << r.Nom << ": " << bilan.essais << " configurations, " << bilan.memesValeurs
               << " same values (" << bilan.memesValeursDerriere << " of them behind the base axis), "
-              << bilan.autresValeurs << " behind it reached another way; largest gaps " << bilan.ecartPoint << " mm, "
-              << bilan.ecartAxes << " on the axes" << std::endl;
+              << bilan.autresValeurs << " behind it with other values ("
+              << (r.Type == 2 ? "the arm in front fits the limits and is preferred"
+                              : "the base about a half turn round")
+              << "); largest gaps " << bilan.ecartPoint << " mm, " << bilan.ecartAxes << " on the axes" << std::endl;
     return bilan;
 }
 

@@ -60,7 +60,7 @@ double EcartAxes(const Robot& r, const RepereOutil& a, const RepereOutil& b) {
 // Every configuration is answered within the limits and reaches its tool
 // frame. Only poses whose wrist lies behind the base axis may come back with
 // other values, the same pose reached another way: kind 2 answers them with
-// the arm in front (the base a half turn round) whenever that fits the
+// the arm in front (the base about a half turn round) whenever that fits the
 // limits, and reaches back, the drawn values, only when it does not; kind 3
 // answers some of them with the base about a half turn round (exactly a half
 // turn without a lateral offset).

@@ -50,13 +50,22 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));
     ConnecterMenus();
     ConnecterAffichage();
-    new EditeurProgramme(*this, *programme_, etat_, *this);
-    new ExecuteurFenetre(*this, *programme_, *commandes_, etat_, *this);
-    new CommandesJog(*jog_, etat_, *this);
-    new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this);
-    new CommandesPiece(*this, *pince_, *pic_, etat_, *this);
-    new CommandesPince(*pince_, etat_, *this);
+    controleurs_ = {new EditeurProgramme(*this, *programme_, etat_, *this),
+                    new ExecuteurFenetre(*this, *programme_, *commandes_, etat_, *this),
+                    new CommandesJog(*jog_, etat_, *this),
+                    new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this),
+                    new CommandesPiece(*this, *pince_, *pic_, etat_, *this),
+                    new CommandesPince(*pince_, etat_, *this)};
     previsu_ = new PreVisu(*this, *pic_);
+}
+
+// Qt would destroy the controls after the state, and before the objects that
+// watch their events: a control's last events would reach a half-destroyed
+// panel. So the watchers go first, then the controls, while the state is whole.
+FenetrePrincipale::~FenetrePrincipale() {
+    for (QObject* controleur : controleurs_) delete controleur;
+    delete previsu_;
+    delete centralWidget();
 }
 
 void FenetrePrincipale::CreerSupport() {

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTextEdit>
 #include <string>
+#include <vector>
 
 #include "app/Etat.h"
 #include "app/Ihm.h"
@@ -29,6 +30,7 @@ class FenetrePrincipale : public QMainWindow, public Ihm {
     Q_OBJECT
 public:
     explicit FenetrePrincipale(const std::string& dossierProgramme);
+    ~FenetrePrincipale() override;
 
     // The start-up: settings, current robot with the splash, first display.
     void Charger();
@@ -82,6 +84,7 @@ private:
     PanneauPince* pince_ = nullptr;
     PanneauCommandes* commandes_ = nullptr;
     PreVisu* previsu_ = nullptr;
+    std::vector<QObject*> controleurs_;  // the behaviour of the controls, which watch them
 };
 
 }  // namespace tarvel

@@ -58,67 +58,13 @@ double ArrondiTexte(double x) {
     return LireNombre(TexteNombre(x));
 }
 
-namespace {
+namespace interne {
 
-double RacineArc(double x) {
-    double d = 1 - std::pow(x, 2);
-    if (d < 0) throw ErreurArgument("Argument hors domaine : racine carrée de " + TexteNombre(d));
-    return std::sqrt(d);
+void RacineArcHorsDomaine(double d) {
+    throw ErreurArgument("Argument hors domaine : racine carrée de " + TexteNombre(d));
 }
 
-double Signe(double v) {
-    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
-}
-
-}  // namespace
-
-double ArcSinus(double x) {
-    // t only decides whether x counts as +-1: the 15-digit rounding reaches
-    // +-1 from 1 - 5e-16 in magnitude, never from below 1 - 1e-14.
-    double t = std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
-    if (t == 1) return 2 * std::atan(1.0);
-    if (t == -1) return -2 * std::atan(1.0);
-    return std::atan(x / RacineArc(x));
-}
-
-double ArcCosinus(double x) {
-    double t = std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
-    if (t == 1) return 0;
-    if (t == -1) return 4 * std::atan(1.0);
-    return 2 * std::atan(1.0) - std::atan(x / RacineArc(x));
-}
-
-double AnglePolaire(double x, double y) {
-    if (y == 0) return x >= 0 ? 0 : Pi;
-    if (x == 0) return y > 0 ? Pi / 2 : -Pi / 2;
-    if (x > 0) return std::atan(y / x);
-    return (Pi - std::atan(std::fabs(y) / std::fabs(x))) * Signe(y);
-}
-
-double AngleSegments(const Vecteur& p, const Vecteur& q, const Vecteur& r) {
-    Vecteur u = DifferenceVecteurs(p, q), v = DifferenceVecteurs(q, r);
-    double dRQ = Distance(r, q), dPQ = Distance(p, q);
-    if (dRQ == 0 || dPQ == 0) return 0;
-    if (Distance(p, r) == 0) return 180;
-    return RadEnDeg * ArcCosinus(ProduitScalaire(u, v) / (dRQ * dPQ));
-}
-
-double AngleVecteursSigne(const Vecteur& p, const Vecteur& q, const Vecteur& r) {
-    double np = Norme(p), nq = Norme(q);
-    if (np == 0 || nq == 0 || Distance(p, q) == 0) return 0;
-    double s = Signe(ProduitScalaire(ProduitVectoriel(p, q), r));
-    return s * RadEnDeg * ArcCosinus(ProduitScalaire(p, q) / (np * nq));
-}
-
-double AngleSegmentsSigne(const Vecteur& p, const Vecteur& q, const Vecteur& r, const Vecteur& s) {
-    Vecteur u = DifferenceVecteurs(p, q), v = DifferenceVecteurs(q, r);
-    double dRQ = Distance(r, q), dPQ = Distance(p, q);
-    if (dRQ == 0 || dPQ == 0) return 0;
-    if (Distance(p, r) == 0) return 180;
-    // Positive when the turn is clockwise seen from s: the opposite of AngleVecteursSigne.
-    double sigma = -Signe(ProduitScalaire(ProduitVectoriel(u, v), s));
-    return sigma * RadEnDeg * ArcCosinus(ProduitScalaire(u, v) / (dRQ * dPQ));
-}
+}  // namespace interne
 
 Vecteur RotationAutourAxe(const Vecteur& a, double angle, const Vecteur& v) {
     double theta = angle * DegEnRad;

@@ -7,13 +7,6 @@ namespace tarvel {
 
 namespace {
 
-// A zero angle is skipped: its turn is the identity.
-void TournerComposantes(Repere& m, const Vecteur& axe, double v) {
-    if (double a = axe.x * v; a != 0) TournerX(m, a);
-    if (double a = axe.y * v; a != 0) TournerY(m, a);
-    if (double a = axe.z * v; a != 0) TournerZ(m, a);
-}
-
 void PlacerPourOutil(Repere& m, const Element& e) {
     switch (e.Type_axe) {
         case AxeFixe:

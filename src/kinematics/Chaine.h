@@ -3,6 +3,8 @@
 // frame that elements 0 to i - 1 built. Lengths are in the unit of the robot
 // definition file, rotary values in degrees. These walks compute in double
 // precision and never fail.
+#include <algorithm>
+
 #include "kinematics/Repere.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
@@ -35,5 +37,26 @@ Repere CalculRepereElement(const Robot& robot, const ValeursAxes& valeurs, int n
 // to fin. CalculRepereElement(r, v, n) equals
 // ProlongerRepereElement(RepereIdentite, r, v, 0, n), operation for operation.
 Repere ProlongerRepereElement(Repere m, const Robot& robot, const ValeursAxes& valeurs, int debut, int fin);
+
+// m turned by Rx(axe.x v), Ry(axe.y v), Rz(axe.z v); a zero angle is skipped,
+// its turn is the identity.
+inline void TournerComposantes(Repere& m, const Vecteur& axe, double v) {
+    if (double a = axe.x * v; a != 0) TournerX(m, a);
+    if (double a = axe.y * v; a != 0) TournerY(m, a);
+    if (double a = axe.z * v; a != 0) TournerZ(m, a);
+}
+
+// The axes of ProlongerRepereElement(m, robot, valeurs, debut, fin), the same
+// turns in the same order, without the translations: m.Pt is left as it is.
+// For the solvers, which read only directions off the wrist frames.
+inline void ProlongerAxesElement(Repere& m, const Robot& robot, const ValeursAxes& valeurs, int debut, int fin) {
+    int borne = std::min(robot.DernierElement(), static_cast<int>(valeurs.size()) - 1);
+    if (borne < 0) return;
+    for (int i = std::max(debut, 0); i <= fin; ++i) {
+        auto k = static_cast<std::size_t>(std::min(i, borne));
+        const Element& e = robot.Elements[k];
+        if (e.Type_axe == AxeRotatif) TournerComposantes(m, e.vecteur, valeurs[k]);
+    }
+}
 
 }  // namespace tarvel

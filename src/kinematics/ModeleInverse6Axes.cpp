@@ -35,24 +35,30 @@ double DecalageLateral(const Robot& robot) {
 }
 
 // The wrist values for the destination's approach axis a and z axis c; each
-// wrist frame continues the arm's frame with the entries set so far.
+// wrist frame continues the arm's frame with the entries set so far. Only the
+// frames' axes are read: their origins are not computed.
 void OrienterPoignet(const Robot& robot, const Vecteur& a, const Vecteur& c, bool positionGauche, ValeursAxes& r) {
     int N = robot.NB_axe;
     auto n2 = static_cast<std::size_t>(N - 2), n1 = static_cast<std::size_t>(N - 1), n = static_cast<std::size_t>(N);
-    Repere bras = CalculRepereElement(robot, r, N - 3);
+    Repere bras = RepereIdentite;
+    ProlongerAxesElement(bras, robot, r, 0, N - 3);
 
-    Repere w = ProlongerRepereElement(bras, robot, r, N - 2, N - 1);
+    Repere w = bras;
+    ProlongerAxesElement(w, robot, r, N - 2, N - 1);
     double droit = AngleVecteursSigne(w.Vz, SoustraireMultiple(a, w.Vx, ProduitScalaire(w.Vx, a)), w.Vx);
     // The half turn goes the way that stays under the flipped axis's own limit.
     double retourne = droit + 180 > robot.Elements[n2].Maxi_axe ? droit - 180 : droit + 180;
     r[n2] = positionGauche ? retourne : droit;
 
     // The frame after the first wrist axis serves both later walks.
-    Repere poignet = ProlongerRepereElement(bras, robot, r, N - 2, N - 2);
-    w = ProlongerRepereElement(poignet, robot, r, N - 1, N - 1);
+    Repere poignet = bras;
+    ProlongerAxesElement(poignet, robot, r, N - 2, N - 2);
+    w = poignet;
+    ProlongerAxesElement(w, robot, r, N - 1, N - 1);
     r[n1] = AngleVecteursSigne(w.Vx, SoustraireMultiple(a, w.Vy, ProduitScalaire(w.Vy, a)), w.Vy);
 
-    w = ProlongerRepereElement(poignet, robot, r, N - 1, N - 1);
+    w = poignet;
+    ProlongerAxesElement(w, robot, r, N - 1, N - 1);
     r[n] = AngleVecteursSigne(w.Vz, SoustraireMultiple(c, w.Vx, ProduitScalaire(w.Vx, c)), w.Vx);
 }
 

@@ -14,13 +14,6 @@ Orientation PreparerOrientation(double A, double B, double C) {
             {{{cc, -sc, 0}, {sc, cc, 0}, {0, 0, 1}}}};
 }
 
-Vecteur AppliquerOrientation(const Orientation& orientation, const Vecteur& v, const Vecteur& t) {
-    const Vecteur zero{0, 0, 0};
-    Vecteur v1 = TransformerPoint(orientation.Mx, zero, v);
-    Vecteur v2 = TransformerPoint(orientation.My, zero, v1);
-    return TransformerPoint(orientation.Mz, t, v2);
-}
-
 void AnglesDirection(const Vecteur& direction, double& A, double& B, double& C) {
     const Vecteur& d = direction;
     A = 0;

@@ -17,7 +17,12 @@ struct Orientation {
 Orientation PreparerOrientation(double A, double B, double C);
 
 // R v + t, applied as TransformerPoint by Mx, then My, then Mz with t.
-Vecteur AppliquerOrientation(const Orientation& orientation, const Vecteur& v, const Vecteur& t);
+constexpr Vecteur AppliquerOrientation(const Orientation& orientation, const Vecteur& v, const Vecteur& t) {
+    const Vecteur zero{0, 0, 0};
+    Vecteur v1 = TransformerPoint(orientation.Mx, zero, v);
+    Vecteur v2 = TransformerPoint(orientation.My, zero, v1);
+    return TransformerPoint(orientation.Mz, t, v2);
+}
 
 // The angles whose rotation turns the approach axis (1, 0, 0) onto
 // `direction`: A = 0, B = -atan2(z, sqrt(x^2 + y^2)), C = atan2(y, x), in

@@ -31,29 +31,6 @@ bool BrasSixAxesPresent(const Robot& robot) {
     return (robot.NB_axe == 6 || robot.NB_axe == 7) && robot.NB_axe <= robot.DernierElement();
 }
 
-bool DecalageAtteignable(double s) {
-    return !(std::fabs(s) > 1) || std::fabs(ArrondiTexte(s)) == 1;
-}
-
-double SinusCoude(double X, double Y, double l1, double l2) {
-    return (std::pow(Y, 2) + std::pow(X, 2) - std::pow(l1, 2) - std::pow(l2, 2)) / (2 * l1 * l2);
-}
-
-// Written so that the NaN of a zero link or a non-finite destination is out of
-// reach too.
-bool CoudeAtteignable(double D) {
-    return std::fabs(D) <= 1;
-}
-
-double PhiCoude(double signe, double D) {
-    return RadEnDeg * AnglePolaire(signe * std::sqrt(1 - std::pow(D, 2)), D);
-}
-
-double BetaCoude(double phi, double l1, double l2, double X, double Y) {
-    double k1 = l1 + l2 * std::sin(phi * DegEnRad), k2 = l2 * std::cos(phi * DegEnRad);
-    return RadEnDeg * AnglePolaire(k2 * Y + k1 * X, k1 * Y - k2 * X);
-}
-
 RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y) {
     double phi = PhiCoude(signe, D);
     return {phi, BetaCoude(phi, l1, l2, X, Y)};

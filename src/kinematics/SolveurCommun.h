@@ -2,9 +2,11 @@
 // What the three inverse-kinematics solvers share: the shift by the
 // synchronised axis, their messages, and bringing rotary values inside their
 // limits by whole turns.
+#include <cmath>
 #include <string>
 
 #include "app/Ihm.h"
+#include "geometry/Angles.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
@@ -41,13 +43,21 @@ bool BrasSixAxesPresent(const Robot& robot);
 // Whether an arm whose lateral offset is e reaches a point at distance rho from
 // its base axis, given s = e / rho: |s| <= 1, or s reads back as +-1 at 15
 // digits, where ArcSinus answers instead of failing.
-bool DecalageAtteignable(double s);
+inline bool DecalageAtteignable(double s) {
+    return !(std::fabs(s) > 1) || std::fabs(ArrondiTexte(s)) == 1;
+}
 
 // The two-link planar arm with links l1 and l2 (model length units) reaching
 // (X, Y) from its first joint: D = (Y^2 + X^2 - l1^2 - l2^2) / (2 l1 l2), the
 // sine of phi below. Out of reach unless |D| <= 1 (a zero link gives no D).
-double SinusCoude(double X, double Y, double l1, double l2);
-bool CoudeAtteignable(double D);
+inline double SinusCoude(double X, double Y, double l1, double l2) {
+    return (std::pow(Y, 2) + std::pow(X, 2) - std::pow(l1, 2) - std::pow(l2, 2)) / (2 * l1 * l2);
+}
+// Written so that the NaN of a zero link or a non-finite destination is out of
+// reach too.
+inline bool CoudeAtteignable(double D) {
+    return std::fabs(D) <= 1;
+}
 
 // One root of that arm, in degrees: phi = atan2(D, signe sqrt(1 - D^2)), in
 // [-90, 90] for signe +1 and beyond for -1, and beta = atan2(Y, X) -
@@ -58,8 +68,13 @@ struct RacineCoude {
 RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y);
 // Its two halves, for a solver that needs the phi of one root and the beta of
 // the other: beta costs a sine, a cosine and an arc tangent more.
-double PhiCoude(double signe, double D);
-double BetaCoude(double phi, double l1, double l2, double X, double Y);
+inline double PhiCoude(double signe, double D) {
+    return RadEnDeg * AnglePolaire(signe * std::sqrt(1 - std::pow(D, 2)), D);
+}
+inline double BetaCoude(double phi, double l1, double l2, double X, double Y) {
+    double k1 = l1 + l2 * std::sin(phi * DegEnRad), k2 = l2 * std::cos(phi * DegEnRad);
+    return RadEnDeg * AnglePolaire(k2 * Y + k1 * X, k1 * Y - k2 * X);
+}
 
 // Each rotary axis (Type_axe 1) among entries premier to dernier whose value
 // lies outside Mini_axe..Maxi_axe takes the nearest value that differs by a

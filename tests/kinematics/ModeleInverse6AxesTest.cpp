@@ -40,64 +40,54 @@ Vecteur CentrePoignet(const Robot& r, const ValeursAxes& S) {
     return CalculRepereElement(r, S, r.NB_axe - 1).Pt;
 }
 
+// A wrist centre W, the base angle and both elbows' shoulder and elbow
+// angles expected (NaN: not checked).
+struct CasPlan {
+    const char* nom;
+    Vecteur W;
+    double base, epaule1, coude1, epaule2, coude2;
+};
+
+// Both elbows of ResoudreBras put the wrist centre in place with the angles expected.
+void VerifierCasPlan(const CasPlan& k, bool derriere) {
+    const Robot r = BrasUnite();
+    ValeursAxes S1{}, S2{};
+    Vecteur W = k.W;
+    ASSERT_TRUE(ResoudreBras(r, W, S2, S1, derriere)) << k.nom;
+    EXPECT_TRUE(EgalAuTourPres(S1[1], k.base, 1e-12) && EgalAuTourPres(S2[1], k.base, 1e-12)) << k.nom;
+    if (!derriere) {
+        EXPECT_TRUE(Egal(S1[1], k.base, 1e-12)) << k.nom;
+    }
+    if (!std::isnan(k.epaule1)) {
+        EXPECT_TRUE(Egal(S1[2], k.epaule1, 1e-12)) << k.nom << " " << S1[2];
+        EXPECT_TRUE(Egal(S1[3], k.coude1, 1e-12)) << k.nom << " " << S1[3];
+        EXPECT_TRUE(Egal(S2[2], k.epaule2, 1e-12)) << k.nom << " " << S2[2];
+        EXPECT_TRUE(Egal(S2[3], k.coude2, 1e-12)) << k.nom << " " << S2[3];
+    }
+    EXPECT_TRUE(Egal(CentrePoignet(r, S1), k.W, 1e-12)) << k.nom;
+    EXPECT_TRUE(Egal(CentrePoignet(r, S2), k.W, 1e-12)) << k.nom;
+    EXPECT_EQ(S1[4] + S1[5] + S1[6] + S2[4] + S2[5] + S2[6], 0) << "the wrist is left to the solver";
+}
+
 TEST(ResoudreBras, TheTwoElbowsOfThePlanarCases) {
-    struct Cas {
-        const char* nom;
-        Vecteur W;
-        double base, epaule1, coude1, epaule2, coude2;
-    };
-    const Cas cas[] = {
+    const CasPlan cas[] = {
         {"D = 0", {1, 0, 1}, 0, 90, kOPrime - 180, 0, kOPrime},
         {"D = 1, both alike", {0, 0, 2}, 0, 0, kOPrime - 90, 0, kOPrime - 90},
         {"negative x axis", {-1.2, 0, 0.7}, 180, NAN, NAN, NAN, NAN},
         {"base at 90", {0, 1.2, 0.7}, 90, NAN, NAN, NAN, NAN},
     };
-    const Robot r = BrasUnite();
-    for (const Cas& k : cas) {
-        ValeursAxes S1{}, S2{};
-        Vecteur W = k.W;
-        ASSERT_TRUE(ResoudreBras(r, W, S2, S1)) << k.nom;
-        EXPECT_TRUE(Egal(S1[1], k.base, 1e-12) && Egal(S2[1], k.base, 1e-12)) << k.nom;
-        if (!std::isnan(k.epaule1)) {
-            EXPECT_TRUE(Egal(S1[2], k.epaule1, 1e-12)) << k.nom << " " << S1[2];
-            EXPECT_TRUE(Egal(S1[3], k.coude1, 1e-12)) << k.nom << " " << S1[3];
-            EXPECT_TRUE(Egal(S2[2], k.epaule2, 1e-12)) << k.nom << " " << S2[2];
-            EXPECT_TRUE(Egal(S2[3], k.coude2, 1e-12)) << k.nom << " " << S2[3];
-        }
-        EXPECT_TRUE(Egal(CentrePoignet(r, S1), k.W, 1e-12)) << k.nom;
-        EXPECT_TRUE(Egal(CentrePoignet(r, S2), k.W, 1e-12)) << k.nom;
-        EXPECT_EQ(S1[4] + S1[5] + S1[6] + S2[4] + S2[5] + S2[6], 0) << "the wrist is left to the solver";
-    }
+    for (const CasPlan& k : cas) VerifierCasPlan(k, false);
 }
 
 // Reaching back, the base turns half a turn from the wrist centre's direction
 // and the arm leans back with the same elbow bends: the planar cases mirrored.
 TEST(ResoudreBras, ReachingBackMirrorsThePlanarCases) {
-    struct Cas {
-        const char* nom;
-        Vecteur W;
-        double base, epaule1, coude1, epaule2, coude2;
-    };
-    const Cas cas[] = {
+    const CasPlan cas[] = {
         {"D = 0 behind", {-1, 0, 1}, 0, 0, kOPrime - 180, -90, kOPrime},
         {"D = 0 ahead, reached back", {1, 0, 1}, -180, 0, kOPrime - 180, -90, kOPrime},
         {"base at 90 reached back", {0, 1.2, 0.7}, -90, NAN, NAN, NAN, NAN},
     };
-    const Robot r = BrasUnite();
-    for (const Cas& k : cas) {
-        ValeursAxes S1{}, S2{};
-        Vecteur W = k.W;
-        ASSERT_TRUE(ResoudreBras(r, W, S2, S1, true)) << k.nom;
-        EXPECT_TRUE(EgalAuTourPres(S1[1], k.base, 1e-12) && EgalAuTourPres(S2[1], k.base, 1e-12)) << k.nom;
-        if (!std::isnan(k.epaule1)) {
-            EXPECT_TRUE(Egal(S1[2], k.epaule1, 1e-12)) << k.nom << " " << S1[2];
-            EXPECT_TRUE(Egal(S1[3], k.coude1, 1e-12)) << k.nom << " " << S1[3];
-            EXPECT_TRUE(Egal(S2[2], k.epaule2, 1e-12)) << k.nom << " " << S2[2];
-            EXPECT_TRUE(Egal(S2[3], k.coude2, 1e-12)) << k.nom << " " << S2[3];
-        }
-        EXPECT_TRUE(Egal(CentrePoignet(r, S1), k.W, 1e-12)) << k.nom;
-        EXPECT_TRUE(Egal(CentrePoignet(r, S2), k.W, 1e-12)) << k.nom;
-    }
+    for (const CasPlan& k : cas) VerifierCasPlan(k, true);
 }
 
 // With a lateral offset the offset's angle is taken the other way when the arm

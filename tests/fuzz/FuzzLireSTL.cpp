@@ -2,12 +2,12 @@
 // bounds nor loop without end, must leave a well-formed record, and the ASCII
 // reader, whatever its buffer size, must agree with the plain reading.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "LecteurReference.h"
+#include "OutilsFuzz.h"
 #include "SourceMemoire.h"
 #include "app/Erreurs.h"
 #include "mesh/ErreursSTL.h"
@@ -17,10 +17,7 @@
 namespace {
 
 using namespace tarvel;
-
-void Verifier(bool condition) {
-    if (!condition) std::abort();
-}
+using fuzz::Verifier;
 
 // Bit for bit: a binary file may hold NaN, which equals nothing.
 bool Identiques(const std::vector<Vecteur>& a, const std::vector<Vecteur>& b) {

@@ -8,6 +8,7 @@
 
 #include "app/Conventions.h"
 #include "app/Erreurs.h"
+#include "geometry/TrigoDegres.h"
 
 namespace tarvel {
 
@@ -67,13 +68,13 @@ void RacineArcHorsDomaine(double d) {
 }  // namespace interne
 
 Vecteur RotationAutourAxe(const Vecteur& a, double angle, const Vecteur& v) {
-    double theta = angle * DegEnRad;
     double K[3][3] = {{0, -a.z, a.y}, {a.z, 0, -a.x}, {-a.y, a.x, 0}};
     double K2[3][3] = {};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 3; ++k) K2[i][j] += K[i][k] * K[k][j];
-    double s = std::sin(theta), c = 1 - std::cos(theta);
+    CosSin tour = CosSinDegres(angle);
+    double s = tour.sin, c = 1 - tour.cos;
     double w[3] = {v.x, v.y, v.z}, res[3] = {};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) res[i] += ((i == j ? 1.0 : 0.0) + s * K[i][j] + c * K2[i][j]) * w[j];

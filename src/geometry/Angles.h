@@ -30,24 +30,28 @@ inline double RacineArc(double x) {
     return std::sqrt(d);
 }
 
+// x as far as deciding whether it counts as +-1: the 15-digit rounding
+// reaches +-1 from 1 - 5e-16 in magnitude, never from below 1 - 1e-14.
+inline double ArrondiPresDeUn(double x) {
+    return std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
+}
+
 constexpr double Signe(double v) {
-    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+    return static_cast<double>((v > 0) - (v < 0));
 }
 
 }  // namespace interne
 
 // Throw ErreurArgument when |x| > 1 and x does not round to +-1 at 15 digits.
 inline double ArcSinus(double x) {
-    // t only decides whether x counts as +-1: the 15-digit rounding reaches
-    // +-1 from 1 - 5e-16 in magnitude, never from below 1 - 1e-14.
-    double t = std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
+    double t = interne::ArrondiPresDeUn(x);
     if (t == 1) return 2 * std::atan(1.0);
     if (t == -1) return -2 * std::atan(1.0);
     return std::atan(x / interne::RacineArc(x));
 }
 
 inline double ArcCosinus(double x) {
-    double t = std::fabs(x) < 1 - 1e-14 ? x : ArrondiTexte(x);
+    double t = interne::ArrondiPresDeUn(x);
     if (t == 1) return 0;
     if (t == -1) return 4 * std::atan(1.0);
     return 2 * std::atan(1.0) - std::atan(x / interne::RacineArc(x));
@@ -57,8 +61,10 @@ inline double ArcCosinus(double x) {
 inline double AnglePolaire(double x, double y) {
     if (y == 0) return x >= 0 ? 0 : Pi;
     if (x == 0) return y > 0 ? Pi / 2 : -Pi / 2;
-    if (x > 0) return std::atan(y / x);
-    return (Pi - std::atan(std::fabs(y) / std::fabs(x))) * interne::Signe(y);
+    // Left of the y axis, a half turn more on y's side, added rather than
+    // branched to: which side a point lies is seldom foreseeable.
+    double t = std::atan(y / x);
+    return t + (x > 0 ? 0.0 : std::copysign(Pi, y));
 }
 
 inline double AngleSegments(const Vecteur& p, const Vecteur& q, const Vecteur& r) {
@@ -69,11 +75,25 @@ inline double AngleSegments(const Vecteur& p, const Vecteur& q, const Vecteur& r
     return RadEnDeg * ArcCosinus(ProduitScalaire(u, v) / (dRQ * dPQ));
 }
 
-inline double AngleVecteursSigne(const Vecteur& p, const Vecteur& q, const Vecteur& r) {
-    double np = Norme(p), nq = Norme(q);
-    if (np == 0 || nq == 0 || Distance(p, q) == 0) return 0;
-    double s = interne::Signe(ProduitScalaire(ProduitVectoriel(p, q), r));
-    return s * RadEnDeg * ArcCosinus(ProduitScalaire(p, q) / (np * nq));
+// An angle in degrees with its cosine and sine, to turn by it without trig.
+struct AngleConnu {
+    double degres, cos, sin;
+};
+
+// The angle from p to q about r, signed by the side of r their cross
+// product lies on: 0 when p or q is zero or both are equal. It is read as the
+// arc tangent of the cross and dot products, which keeps every digit next to
+// 0 and 180 degrees, where the arc cosine of their quotient loses them, and
+// where a wrist axis often stands; opposite vectors make 180. Their squares
+// add up to the product of the squared lengths, which normalises both.
+inline AngleConnu AngleVecteursSigne(const Vecteur& p, const Vecteur& q, const Vecteur& r) {
+    Vecteur d = DifferenceVecteurs(p, q), n = ProduitVectoriel(p, q);
+    double n2 = ProduitScalaire(n, n), cosinus = ProduitScalaire(p, q);
+    if (ProduitScalaire(p, p) == 0 || ProduitScalaire(q, q) == 0 || ProduitScalaire(d, d) == 0) return {0, 1, 0};
+    double s = interne::Signe(ProduitScalaire(n, r));
+    if (s == 0) return cosinus < 0 ? AngleConnu{180, -1, 0} : AngleConnu{0, 1, 0};
+    double sinus = s * std::sqrt(n2), k = 1 / std::sqrt(n2 + cosinus * cosinus);
+    return {RadEnDeg * AnglePolaire(cosinus, sinus), cosinus * k, sinus * k};
 }
 
 inline double AngleSegmentsSigne(const Vecteur& p, const Vecteur& q, const Vecteur& r, const Vecteur& s) {

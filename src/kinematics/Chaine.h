@@ -46,6 +46,21 @@ inline void TournerComposantes(Repere& m, const Vecteur& axe, double v) {
     if (double a = axe.z * v; a != 0) TournerZ(m, a);
 }
 
+// Whether turning by v about axe is a single turn about one of the frame's
+// axes: axe has at most one component that is not zero.
+constexpr bool AxeSimple(const Vecteur& axe) {
+    return (axe.x != 0) + (axe.y != 0) + (axe.z != 0) <= 1;
+}
+
+// TournerComposantes by an angle whose cosine and sine are known: about one
+// of m's axes, +-1 along it, the turn needs no trig.
+inline void TournerComposantes(Repere& m, const Vecteur& axe, const AngleConnu& a) {
+    if (axe.y == 0 && axe.z == 0 && std::fabs(axe.x) == 1) return TournerX(m, a.cos, axe.x * a.sin);
+    if (axe.x == 0 && axe.z == 0 && std::fabs(axe.y) == 1) return TournerY(m, a.cos, axe.y * a.sin);
+    if (axe.x == 0 && axe.y == 0 && std::fabs(axe.z) == 1) return TournerZ(m, a.cos, axe.z * a.sin);
+    TournerComposantes(m, axe, a.degres);
+}
+
 // The axes of ProlongerRepereElement(m, robot, valeurs, debut, fin), the same
 // turns in the same order, without the translations: m.Pt is left as it is.
 // For the solvers, which read only directions off the wrist frames.
@@ -55,7 +70,7 @@ inline void ProlongerAxesElement(Repere& m, const Robot& robot, const ValeursAxe
     for (int i = std::max(debut, 0); i <= fin; ++i) {
         auto k = static_cast<std::size_t>(std::min(i, borne));
         const Element& e = robot.Elements[k];
-        if (e.Type_axe == AxeRotatif) TournerComposantes(m, e.vecteur, valeurs[k]);
+        if (e.Type_axe == AxeRotatif && valeurs[k] != 0) TournerComposantes(m, e.vecteur, valeurs[k]);
     }
 }
 

@@ -34,32 +34,62 @@ double DecalageLateral(const Robot& robot) {
     return e;
 }
 
+// Element k's turn by an angle already measured, as ProlongerAxesElement would make it.
+void TournerElement(Repere& m, const Robot& robot, int k, const AngleConnu& angle) {
+    const Element& e = robot.Elements[static_cast<std::size_t>(k)];
+    if (e.Type_axe == AxeRotatif) TournerComposantes(m, e.vecteur, angle);
+}
+
+// The axes of the arm's frame, after the elbow, for the base's turn `base`.
+// Shoulder and elbow turning about the same axis of the frame make one turn
+// by their sum.
+Repere AxesDuBras(const Robot& robot, const ValeursAxes& r, const AngleConnu& base) {
+    int N = robot.NB_axe;
+    Repere bras = RepereIdentite;
+    ProlongerAxesElement(bras, robot, r, 0, N - 6);
+    TournerElement(bras, robot, N - 5, base);
+    const Element &epaule = robot.Elements[static_cast<std::size_t>(N - 4)],
+                  &coude = robot.Elements[static_cast<std::size_t>(N - 3)];
+    if (epaule.Type_axe == AxeRotatif && coude.Type_axe == AxeRotatif && epaule.vecteur == coude.vecteur &&
+        AxeSimple(epaule.vecteur)) {
+        TournerComposantes(bras, epaule.vecteur,
+                           r[static_cast<std::size_t>(N - 4)] + r[static_cast<std::size_t>(N - 3)]);
+    } else {
+        ProlongerAxesElement(bras, robot, r, N - 4, N - 3);
+    }
+    return bras;
+}
+
 // The wrist values for the destination's approach axis a and z axis c; each
 // wrist frame continues the arm's frame with the entries set so far. Only the
 // frames' axes are read: their origins are not computed.
-void OrienterPoignet(const Robot& robot, const Vecteur& a, const Vecteur& c, bool positionGauche, ValeursAxes& r) {
+void OrienterPoignet(const Robot& robot, const AngleConnu& base, const Vecteur& a, const Vecteur& c,
+                     bool positionGauche, ValeursAxes& r) {
     int N = robot.NB_axe;
     auto n2 = static_cast<std::size_t>(N - 2), n1 = static_cast<std::size_t>(N - 1), n = static_cast<std::size_t>(N);
-    Repere bras = RepereIdentite;
-    ProlongerAxesElement(bras, robot, r, 0, N - 3);
+    Repere bras = AxesDuBras(robot, r, base);
 
     Repere w = bras;
     ProlongerAxesElement(w, robot, r, N - 2, N - 1);
-    double droit = AngleVecteursSigne(w.Vz, SoustraireMultiple(a, w.Vx, ProduitScalaire(w.Vx, a)), w.Vx);
-    // The half turn goes the way that stays under the flipped axis's own limit.
-    double retourne = droit + 180 > robot.Elements[n2].Maxi_axe ? droit - 180 : droit + 180;
-    r[n2] = positionGauche ? retourne : droit;
+    AngleConnu droit = AngleVecteursSigne(w.Vz, SoustraireMultiple(a, w.Vx, ProduitScalaire(w.Vx, a)), w.Vx);
+    // The half turn goes the way that stays under the flipped axis's own
+    // limit. Added and signed rather than branched to, as the elbows are.
+    double demiTour = droit.degres + 180 > robot.Elements[n2].Maxi_axe ? -180.0 : 180.0,
+           signe = positionGauche ? -1 : 1;
+    AngleConnu premier{droit.degres + (positionGauche ? demiTour : 0.0), signe * droit.cos, signe * droit.sin};
+    r[n2] = premier.degres;
 
     // The frame after the first wrist axis serves both later walks.
     Repere poignet = bras;
-    ProlongerAxesElement(poignet, robot, r, N - 2, N - 2);
+    TournerElement(poignet, robot, N - 2, premier);
     w = poignet;
     ProlongerAxesElement(w, robot, r, N - 1, N - 1);
-    r[n1] = AngleVecteursSigne(w.Vx, SoustraireMultiple(a, w.Vy, ProduitScalaire(w.Vy, a)), w.Vy);
+    AngleConnu second = AngleVecteursSigne(w.Vx, SoustraireMultiple(a, w.Vy, ProduitScalaire(w.Vy, a)), w.Vy);
+    r[n1] = second.degres;
 
     w = poignet;
-    ProlongerAxesElement(w, robot, r, N - 1, N - 1);
-    r[n] = AngleVecteursSigne(w.Vz, SoustraireMultiple(c, w.Vx, ProduitScalaire(w.Vx, c)), w.Vx);
+    TournerElement(w, robot, N - 1, second);
+    r[n] = AngleVecteursSigne(w.Vz, SoustraireMultiple(c, w.Vx, ProduitScalaire(w.Vx, c)), w.Vx).degres;
 }
 
 bool DansLesLimites(const Robot& robot, const ValeursAxes& r, int premier, int dernier) {
@@ -73,16 +103,13 @@ bool DansLesLimites(const Robot& robot, const ValeursAxes& r, int premier, int d
     return true;
 }
 
-// Which elbow configurations to compute: ResoudreBras gives both, the solver
-// needs only the one chosen.
-struct Coudes {
-    bool S1, S2;
-};
-
-bool ResoudreBrasMesure(const Robot& robot, const GeometrieBras& b, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1,
-                        bool derriere, Coudes coudes) {
+// The base, then the shoulder and elbow of one configuration: the elbow up
+// (S1 of ResoudreBras) when haute, else down (S2). Chosen by the sign of the
+// root rather than by a branch: the configuration asked for changes from one
+// destination to the next.
+bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, ValeursAxes& S, bool derriere, bool haute) {
     int N = robot.NB_axe;
-    S2[1] = robot.Elements[1].Valeur;
+    S[1] = robot.Elements[1].Valeur;
     double e = DecalageLateral(robot), a = 0, rhoPrime = 0;
     if (e != 0) {
         double rho = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
@@ -93,23 +120,16 @@ bool ResoudreBrasMesure(const Robot& robot, const GeometrieBras& b, Vecteur& W, 
     }
     double theta = RadEnDeg * AnglePolaire(W.x, W.y);
     // Behind, the arm's plane points away from W: the offset lies on the other side of it.
-    S2[static_cast<std::size_t>(N - 5)] = derriere ? theta + a - 180 : theta - a;
-    S1 = S2;
+    S[static_cast<std::size_t>(N - 5)] = derriere ? theta + a - 180 : theta - a;
     if (e != 0) W = {rhoPrime, 0, W.z};
 
     double rhoPlan = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
     double X = (derriere ? -rhoPlan : rhoPlan) - b.g, Z = W.z - b.d;
     double D = SinusCoude(X, Z, b.l, b.m);
     if (!CoudeAtteignable(D)) return false;
-    double phi1 = PhiCoude(1, D), phi2 = PhiCoude(-1, D);
-    if (coudes.S1) {
-        S1[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(phi1, b.l, b.m, X, Z);
-        S1[static_cast<std::size_t>(N - 3)] = b.o - phi2;
-    }
-    if (coudes.S2) {
-        S2[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(phi2, b.l, b.m, X, Z);
-        S2[static_cast<std::size_t>(N - 3)] = b.o - phi1;
-    }
+    PhisCoude phi = PhiCoudes(D);
+    S[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(haute ? 1.0 : -1.0, D, b.l, b.m, X, Z);
+    S[static_cast<std::size_t>(N - 3)] = b.o - (haute ? phi.moins : phi.plus);
     return true;
 }
 
@@ -117,7 +137,9 @@ bool ResoudreBrasMesure(const Robot& robot, const GeometrieBras& b, Vecteur& W, 
 
 bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1, bool derriere) {
     if (!BrasSixAxesPresent(robot)) return false;
-    return ResoudreBrasMesure(robot, MesurerBras(robot), W, S2, S1, derriere, {true, true});
+    GeometrieBras b = MesurerBras(robot);
+    Vecteur W1 = W;
+    return ResoudreUnBras(robot, b, W, S2, derriere, false) && ResoudreUnBras(robot, b, W1, S1, derriere, true);
 }
 
 namespace {
@@ -126,21 +148,33 @@ namespace {
 // reach as well.
 bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAxes& S, bool positionHaute,
                 bool derriere) {
-    ValeursAxes autre{};
     try {
-        return positionHaute ? ResoudreBrasMesure(robot, b, W, autre, S, derriere, {true, false})
-                             : ResoudreBrasMesure(robot, b, W, S, autre, derriere, {false, true});
+        return ResoudreUnBras(robot, b, W, S, derriere, positionHaute);
     } catch (const ErreurArgument&) {
         return false;
     }
 }
 
-// The wrist for the arm's values in r, then every value brought inside its
-// limits by whole turns where one fits.
-void Completer(const Robot& robot, const Orientation& R, bool positionGauche, ValeursAxes& r) {
+// The base's value in r with its cosine and sine. With no lateral offset the
+// base points at the wrist centre W, or away from it behind: W's direction.
+AngleConnu AngleBase(const Robot& robot, const Vecteur& W, bool derriere, const ValeursAxes& r) {
+    double valeur = r[static_cast<std::size_t>(robot.NB_axe - 5)];
+    double rho = std::sqrt(W.x * W.x + W.y * W.y);
+    if (rho == 0 || DecalageLateral(robot) != 0) {
+        CosSin t = CosSinDegres(valeur);
+        return {valeur, t.cos, t.sin};
+    }
+    double k = derriere ? -1 / rho : 1 / rho;
+    return {valeur, W.x * k, W.y * k};
+}
+
+// The wrist for the arm's values in r, reached for the wrist centre W, then
+// every value brought inside its limits by whole turns where one fits.
+void Completer(const Robot& robot, const Orientation& R, const Vecteur& W, bool derriere, bool positionGauche,
+               ValeursAxes& r) {
     const Vecteur zero{0, 0, 0};
-    OrienterPoignet(robot, AppliquerOrientation(R, {1, 0, 0}, zero), AppliquerOrientation(R, {0, 0, 1}, zero),
-                    positionGauche, r);
+    OrienterPoignet(robot, AngleBase(robot, W, derriere, r), AppliquerOrientation(R, {1, 0, 0}, zero),
+                    AppliquerOrientation(R, {0, 0, 1}, zero), positionGauche, r);
     RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
 }
 
@@ -178,14 +212,14 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
     ValeursAxes devant{};
     bool atteint = BrasResolu(robot, b, W, devant, positionHaute, false);
     bool complet = atteint && BrasDansLesLimites(robot, devant);
-    if (complet) Completer(robot, R, positionGauche, devant);
+    if (complet) Completer(robot, R, W, false, positionGauche, devant);
     // A wrist centre behind the base axis is reached with the base half a turn
     // round and the arm leaning back: that answer replaces the one in front
     // only when it keeps every axis within its limits and the front one does not.
     if (!complet || !DansLesLimites(robot, devant, N - 5, N)) {
         ValeursAxes derriere{};
         if (BrasResolu(robot, b, W, derriere, positionHaute, true) && BrasDansLesLimites(robot, derriere)) {
-            Completer(robot, R, positionGauche, derriere);
+            Completer(robot, R, W, true, positionGauche, derriere);
             if (DansLesLimites(robot, derriere, N - 5, N)) {
                 resultat = derriere;
                 return true;
@@ -197,7 +231,7 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
         return false;
     }
     // The front answer outside the limits, which the joint motion refuses.
-    if (!complet) Completer(robot, R, positionGauche, devant);
+    if (!complet) Completer(robot, R, W, false, positionGauche, devant);
     resultat = devant;
     return true;
 }

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "geometry/Angles.h"
+#include "geometry/TrigoDegres.h"
 
 namespace tarvel {
 
 Orientation PreparerOrientation(double A, double B, double C) {
-    double a = ArrondiTexte(A) * DegEnRad, b = ArrondiTexte(B) * DegEnRad, c = ArrondiTexte(C) * DegEnRad;
-    double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b), cc = std::cos(c), sc = std::sin(c);
+    CosSin a = CosSinDegres(ArrondiTexte(A)), b = CosSinDegres(ArrondiTexte(B)), c = CosSinDegres(ArrondiTexte(C));
+    double ca = a.cos, sa = a.sin, cb = b.cos, sb = b.sin, cc = c.cos, sc = c.sin;
     return {{{{1, 0, 0}, {0, ca, -sa}, {0, sa, ca}}},
             {{{cb, 0, sb}, {0, 1, 0}, {-sb, 0, cb}}},
             {{{cc, -sc, 0}, {sc, cc, 0}, {0, 0, 1}}}};

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "geometry/Angles.h"
+#include "geometry/TrigoDegres.h"
 #include "geometry/Vecteur.h"
 
 namespace tarvel {
@@ -58,27 +59,40 @@ constexpr Vecteur Combiner(const Vecteur& a, double ka, const Vecteur& b, double
     return {ka * a.x + kb * b.x, ka * a.y + kb * b.y, ka * a.z + kb * b.z};
 }
 
-// m becomes m Rx(degres), m Ry(degres), m Rz(degres): right-handed turns about
-// m's own axes.
-inline void TournerX(Repere& m, double degres) {
-    double s = std::sin(degres * DegEnRad), c = std::cos(degres * DegEnRad);
+// m becomes m Rx, m Ry, m Rz by the angle whose cosine is c and sine s:
+// right-handed turns about m's own axes.
+inline void TournerX(Repere& m, double c, double s) {
     Vecteur y = m.Vy;
     m.Vy = Combiner(y, c, m.Vz, s);
     m.Vz = Combiner(m.Vz, c, y, -s);
 }
 
-inline void TournerY(Repere& m, double degres) {
-    double s = std::sin(degres * DegEnRad), c = std::cos(degres * DegEnRad);
+inline void TournerY(Repere& m, double c, double s) {
     Vecteur z = m.Vz;
     m.Vz = Combiner(z, c, m.Vx, s);
     m.Vx = Combiner(m.Vx, c, z, -s);
 }
 
-inline void TournerZ(Repere& m, double degres) {
-    double s = std::sin(degres * DegEnRad), c = std::cos(degres * DegEnRad);
+inline void TournerZ(Repere& m, double c, double s) {
     Vecteur x = m.Vx;
     m.Vx = Combiner(x, c, m.Vy, s);
     m.Vy = Combiner(m.Vy, c, x, -s);
+}
+
+// The same turns by an angle in degrees.
+inline void TournerX(Repere& m, double degres) {
+    CosSin a = CosSinDegres(degres);
+    TournerX(m, a.cos, a.sin);
+}
+
+inline void TournerY(Repere& m, double degres) {
+    CosSin a = CosSinDegres(degres);
+    TournerY(m, a.cos, a.sin);
+}
+
+inline void TournerZ(Repere& m, double degres) {
+    CosSin a = CosSinDegres(degres);
+    TournerZ(m, a.cos, a.sin);
 }
 
 // The right-handed turn by degres about the direction axe (normalised); the

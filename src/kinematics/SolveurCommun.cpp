@@ -32,8 +32,8 @@ bool BrasSixAxesPresent(const Robot& robot) {
 }
 
 RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y) {
-    double phi = PhiCoude(signe, D);
-    return {phi, BetaCoude(phi, l1, l2, X, Y)};
+    PhisCoude phis = PhiCoudes(D);
+    return {signe > 0 ? phis.plus : phis.moins, BetaCoude(signe, D, l1, l2, X, Y)};
 }
 
 namespace {

@@ -66,13 +66,23 @@ struct RacineCoude {
     double phi, beta;
 };
 RacineCoude ResoudreCoude(double signe, double D, double l1, double l2, double X, double Y);
-// Its two halves, for a solver that needs the phi of one root and the beta of
-// the other: beta costs a sine, a cosine and an arc tangent more.
-inline double PhiCoude(double signe, double D) {
-    return RadEnDeg * AnglePolaire(signe * std::sqrt(1 - std::pow(D, 2)), D);
+
+// The phi of both roots from one arc tangent: the root beyond [-90, 90] is the
+// half turn less the other, on the side of D.
+struct PhisCoude {
+    double plus, moins;
+};
+inline PhisCoude PhiCoudes(double D) {
+    double c = std::sqrt(1 - std::pow(D, 2));
+    double plus = AnglePolaire(c, D);
+    double moins = (D == 0 || c == 0) ? AnglePolaire(-c, D) : (Pi - std::fabs(plus)) * interne::Signe(D);
+    return {RadEnDeg * plus, RadEnDeg * moins};
 }
-inline double BetaCoude(double phi, double l1, double l2, double X, double Y) {
-    double k1 = l1 + l2 * std::sin(phi * DegEnRad), k2 = l2 * std::cos(phi * DegEnRad);
+
+// The beta of the root with sign `signe`: sin phi is D itself and cos phi is
+// signe sqrt(1 - D^2), so it needs no turn back from phi.
+inline double BetaCoude(double signe, double D, double l1, double l2, double X, double Y) {
+    double k1 = l1 + l2 * D, k2 = l2 * signe * std::sqrt(1 - std::pow(D, 2));
     return RadEnDeg * AnglePolaire(k2 * Y + k1 * X, k1 * Y - k2 * X);
 }
 

@@ -98,20 +98,39 @@ TEST(Angles, PolarAngleCases) {
 }
 
 TEST(Angles, SegmentAndVectorMeasures) {
-    Vecteur o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1}, mx{-1, 0, 0};
+    Vecteur o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
     EXPECT_EQ(AngleSegments(o, x, {2, 0, 0}), 0);
     EXPECT_EQ(AngleSegments(o, x, o), 180);
     EXPECT_EQ(AngleSegments(o, o, x), 0);
     EXPECT_TRUE(Egal(AngleSegments(o, x, {1, 1, 0}), 90));
 
-    EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, z), 90));
-    EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, {0, 0, -1}), -90));
-    EXPECT_EQ(AngleVecteursSigne(x, mx, z), 0);
-    EXPECT_EQ(AngleVecteursSigne(o, y, z), 0);
+    EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, z).degres, 90));
+    EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, {0, 0, -1}).degres, -90));
+    EXPECT_EQ(AngleVecteursSigne(x, x, z).degres, 0);
+    EXPECT_EQ(AngleVecteursSigne(o, y, z).degres, 0);
 
     EXPECT_TRUE(Egal(AngleSegmentsSigne(o, x, {1, 1, 0}, z), -90));
     EXPECT_TRUE(Egal(AngleSegmentsSigne(o, x, {1, -1, 0}, z), 90));
     EXPECT_EQ(AngleSegmentsSigne(o, x, o, z), 180);
+}
+
+// The signed angle keeps its digits next to 0 and 180 degrees, where the arc
+// cosine of the dot product's quotient reads 1e-7 degrees as 0; opposite
+// vectors are half a turn apart, not 0. Its cosine and sine are the angle's.
+TEST(Angles, SignedVectorAngleNearZeroAndHalfTurn) {
+    const Vecteur z{0, 0, 1};
+    for (double degres : {1e-7, -1e-7, 30.0, -135.0, 180 - 1e-7, -(180 - 1e-7), 1e-12}) {
+        double a = degres * DegEnRad;
+        Vecteur p{3, 0, 0}, q{2 * std::cos(a), 2 * std::sin(a), 0};
+        AngleConnu m = AngleVecteursSigne(p, q, z);
+        EXPECT_NEAR(m.degres, degres, 1e-13 * std::fmax(1, std::fabs(degres))) << degres;
+        EXPECT_NEAR(m.cos, std::cos(a), 1e-15) << degres;
+        EXPECT_NEAR(m.sin, std::sin(a), 1e-15) << degres;
+    }
+    AngleConnu oppose = AngleVecteursSigne({1, 0, 0}, {-2, 0, 0}, z);
+    EXPECT_EQ(oppose.degres, 180);
+    EXPECT_EQ(oppose.cos, -1);
+    EXPECT_EQ(oppose.sin, 0);
 }
 
 TEST(Angles, RotationAndRounding) {

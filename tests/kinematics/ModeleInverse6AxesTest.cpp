@@ -168,6 +168,39 @@ TEST(ModeleInverse6Axes, EachConfigurationReachesTheSamePose) {
     }
 }
 
+// Wrist axes at or next to their straight and half-turn positions, where the
+// arc cosine of a dot product loses its digits (up to 4e-6 mm at 1e-6 degrees
+// from a half turn): the pose is reached to 1e-10 mm and 1e-12 on the tool's
+// axes, and an exact half turn of the last axis is not read as no turn.
+TEST(ModeleInverse6Axes, WristNextToItsStraightAndHalfTurnPositions) {
+    for (const char* fichier : {"Bras6.dat", "BrasRail7.dat"}) {
+        Robot r = essai::RobotExemple(fichier);
+        const auto k = [&r](int decalage) { return static_cast<std::size_t>(r.NB_axe - decalage); };
+        for (double q4 : {0.0, 1e-5, 179.999999, 180.0, -179.9999}) {
+            for (double q5 : {-60.0, 1e-4, 33.0}) {
+                for (double q6 : {47.0, 180.0}) {
+                    for (double base : {-100.0, 140.0}) {
+                        ValeursAxes pose{};
+                        if (r.NB_axe == 7) pose[1] = 300;
+                        pose[k(5)] = base, pose[k(4)] = 20, pose[k(3)] = -15;
+                        pose[k(2)] = q4, pose[k(1)] = q5, pose[k(0)] = q6;
+                        RepereOutil cible = essai::RepereOutilPour(r, pose);
+                        essai::Placer(r, pose);  // the track stands where the pose has it
+                        IhmEnregistreur ihm;
+                        ValeursAxes v{};
+                        ASSERT_TRUE(essai::Resoudre(r, essai::DemandePour(r, pose), v, ihm));
+                        RepereOutil o = essai::RepereOutilPour(r, v);
+                        EXPECT_TRUE(Egal(o.Pt, cible.Pt, 1e-10) && Egal(o.Vx, cible.Vx, 1e-12) &&
+                                    Egal(o.Vz, cible.Vz, 1e-12))
+                            << fichier << " " << q4 << " " << q5 << " " << q6 << " " << base << ": "
+                            << Distance(o.Pt, cible.Pt) << " mm";
+                    }
+                }
+            }
+        }
+    }
+}
+
 // The half turn goes up unless that passes the limit of the axis flipped
 // (element N - 2), whatever the limit of element N - 1.
 TEST(ModeleInverse6Axes, FlippedWristStaysUnderTheFlippedAxisLimit) {

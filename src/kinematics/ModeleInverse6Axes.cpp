@@ -19,13 +19,16 @@ struct GeometrieBras {
     double d, g, l, m, o;
 };
 
+// The forearm's angle is read as the arc tangent of the cross and dot
+// products of its two parts, which lie in the plane: no arc cosine to fail.
 GeometrieBras MesurerBras(const Robot& robot) {
     int N = robot.NB_axe;
     Vecteur S = PlanXZ(AjouterMultiple(Origine(robot, N - 5), Origine(robot, N - 4), 1));
-    Vecteur E = AjouterMultiple(S, PlanXZ(Origine(robot, N - 3)), 1);
-    Vecteur J = AjouterMultiple(E, PlanXZ(Origine(robot, N - 2)), 1);
-    Vecteur P = AjouterMultiple(J, PlanXZ(Origine(robot, N - 1)), 1);
-    return {S.z, S.x, Distance(S, E), Distance(E, P), 180 - AngleSegments(E, P, J)};
+    Vecteur bras = PlanXZ(Origine(robot, N - 3)), poignet = PlanXZ(Origine(robot, N - 1));
+    Vecteur avantBras = AjouterMultiple(PlanXZ(Origine(robot, N - 2)), poignet, 1);
+    double coude = AnglePolaire(-ProduitScalaire(avantBras, poignet),
+                                std::fabs(poignet.z * avantBras.x - poignet.x * avantBras.z));
+    return {S.z, S.x, Norme(bras), Norme(avantBras), 180 - RadEnDeg * coude};
 }
 
 double DecalageLateral(const Robot& robot) {
@@ -201,13 +204,7 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
     Orientation R = PreparerOrientation(A, B, C);
     Vecteur W = AppliquerOrientation(R, outil, p);
 
-    GeometrieBras b{};
-    try {
-        b = MesurerBras(robot);
-    } catch (const ErreurArgument&) {
-        SignalerPointInaccessible(ihm, true);
-        return false;
-    }
+    GeometrieBras b = MesurerBras(robot);
     int N = robot.NB_axe;
     ValeursAxes devant{};
     bool atteint = BrasResolu(robot, b, W, devant, positionHaute, false);

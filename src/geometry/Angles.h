@@ -67,14 +67,6 @@ inline double AnglePolaire(double x, double y) {
     return t + (x > 0 ? 0.0 : std::copysign(Pi, y));
 }
 
-inline double AngleSegments(const Vecteur& p, const Vecteur& q, const Vecteur& r) {
-    Vecteur u = DifferenceVecteurs(p, q), v = DifferenceVecteurs(q, r);
-    double dRQ = Distance(r, q), dPQ = Distance(p, q);
-    if (dRQ == 0 || dPQ == 0) return 0;
-    if (Distance(p, r) == 0) return 180;
-    return RadEnDeg * ArcCosinus(ProduitScalaire(u, v) / (dRQ * dPQ));
-}
-
 // An angle in degrees with its cosine and sine, to turn by it without trig.
 struct AngleConnu {
     double degres, cos, sin;

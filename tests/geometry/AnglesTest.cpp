@@ -99,11 +99,6 @@ TEST(Angles, PolarAngleCases) {
 
 TEST(Angles, SegmentAndVectorMeasures) {
     Vecteur o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
-    EXPECT_EQ(AngleSegments(o, x, {2, 0, 0}), 0);
-    EXPECT_EQ(AngleSegments(o, x, o), 180);
-    EXPECT_EQ(AngleSegments(o, o, x), 0);
-    EXPECT_TRUE(Egal(AngleSegments(o, x, {1, 1, 0}), 90));
-
     EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, z).degres, 90));
     EXPECT_TRUE(Egal(AngleVecteursSigne(x, y, {0, 0, -1}).degres, -90));
     EXPECT_EQ(AngleVecteursSigne(x, x, z).degres, 0);

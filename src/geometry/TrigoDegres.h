@@ -4,6 +4,7 @@
 // right angle gives exact zeros and ones and a large angle loses nothing.
 // What is left, in radians, goes through short series that stay within about
 // one unit in the last place of the exact values.
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,37 +23,39 @@ constexpr double Factorielle(int n) {
     return n <= 1 ? 1.0 : n * Factorielle(n - 1);
 }
 
+// The Taylor coefficients of x^n / n! from n = premier, every other n, with
+// the signs of the sine's and cosine's series: minus where n / 2 is odd.
+template <std::size_t N>
+constexpr std::array<double, N> TermesTaylor(int premier) {
+    std::array<double, N> termes{};
+    for (std::size_t k = 0; k < N; ++k) {
+        int n = premier + 2 * static_cast<int>(k);
+        termes[k] = (n / 2 % 2 ? -1 : 1) / Factorielle(n);
+    }
+    return termes;
+}
+
+// c[0] + c[1] y + c[2] y^2 + ..., by Horner's rule.
+template <std::size_t N>
+constexpr double Polynome(const std::array<double, N>& c, double y) {
+    double p = c[N - 1];
+    for (std::size_t k = N - 1; k-- > 0;) p = c[k] + y * p;
+    return p;
+}
+
 // sin x for |x| a little over pi/4: Taylor to x^17, whose next term is below
 // 1e-19 of the result.
 inline double SinusReduit(double x) {
-    constexpr double s3 = -1 / Factorielle(3), s5 = 1 / Factorielle(5), s7 = -1 / Factorielle(7),
-                     s9 = 1 / Factorielle(9), s11 = -1 / Factorielle(11), s13 = 1 / Factorielle(13),
-                     s15 = -1 / Factorielle(15), s17 = 1 / Factorielle(17);
+    static constexpr auto termes = TermesTaylor<8>(3);
     double x2 = x * x;
-    double p = s15 + x2 * s17;
-    p = s13 + x2 * p;
-    p = s11 + x2 * p;
-    p = s9 + x2 * p;
-    p = s7 + x2 * p;
-    p = s5 + x2 * p;
-    p = s3 + x2 * p;
-    return x + x * x2 * p;
+    return x + x * x2 * Polynome(termes, x2);
 }
 
 // cos x on the same interval: Taylor to x^18.
 inline double CosinusReduit(double x) {
-    constexpr double c4 = 1 / Factorielle(4), c6 = -1 / Factorielle(6), c8 = 1 / Factorielle(8),
-                     c10 = -1 / Factorielle(10), c12 = 1 / Factorielle(12), c14 = -1 / Factorielle(14),
-                     c16 = 1 / Factorielle(16), c18 = -1 / Factorielle(18);
+    static constexpr auto termes = TermesTaylor<8>(4);
     double x2 = x * x;
-    double p = c16 + x2 * c18;
-    p = c14 + x2 * p;
-    p = c12 + x2 * p;
-    p = c10 + x2 * p;
-    p = c8 + x2 * p;
-    p = c6 + x2 * p;
-    p = c4 + x2 * p;
-    return 1 - 0.5 * x2 + x2 * x2 * p;
+    return 1 - 0.5 * x2 + x2 * x2 * Polynome(termes, x2);
 }
 
 }  // namespace interne

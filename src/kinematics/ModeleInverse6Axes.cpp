@@ -106,11 +106,24 @@ bool DansLesLimites(const Robot& robot, const ValeursAxes& r, int premier, int d
     return true;
 }
 
+// The base's value with its cosine and sine. With no lateral offset the base
+// points at the wrist centre W, rho from its axis, or away from it behind:
+// W's direction.
+AngleConnu AngleBase(double valeur, const Vecteur& W, double rho, bool decale, bool derriere) {
+    if (decale || rho == 0) {
+        CosSin t = CosSinDegres(valeur);
+        return {valeur, t.cos, t.sin};
+    }
+    double k = derriere ? -1 / rho : 1 / rho;
+    return {valeur, W.x * k, W.y * k};
+}
+
 // The base, then the shoulder and elbow of one configuration: the elbow up
 // (S1 of ResoudreBras) when haute, else down (S2). Chosen by the sign of the
 // root rather than by a branch: the configuration asked for changes from one
-// destination to the next.
-bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, ValeursAxes& S, bool derriere, bool haute) {
+// destination to the next. `base` gets the base's turn for the wrist walk.
+bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, ValeursAxes& S, AngleConnu& base,
+                    bool derriere, bool haute) {
     int N = robot.NB_axe;
     S[1] = robot.Elements[1].Valeur;
     double e = DecalageLateral(robot), a = 0, rhoPrime = 0;
@@ -133,6 +146,7 @@ bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, Vale
     PhisCoude phi = PhiCoudes(D);
     S[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(haute ? 1.0 : -1.0, D, b.l, b.m, X, Z);
     S[static_cast<std::size_t>(N - 3)] = b.o - (haute ? phi.moins : phi.plus);
+    base = AngleBase(S[static_cast<std::size_t>(N - 5)], W, rhoPlan, e != 0, derriere);
     return true;
 }
 
@@ -142,42 +156,30 @@ bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& 
     if (!BrasSixAxesPresent(robot)) return false;
     GeometrieBras b = MesurerBras(robot);
     Vecteur W1 = W;
-    return ResoudreUnBras(robot, b, W, S2, derriere, false) && ResoudreUnBras(robot, b, W1, S1, derriere, true);
+    AngleConnu base{};
+    return ResoudreUnBras(robot, b, W, S2, base, derriere, false) &&
+           ResoudreUnBras(robot, b, W1, S1, base, derriere, true);
 }
 
 namespace {
 
 // An arc function failing on a geometry the checks did not foresee is out of
 // reach as well.
-bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAxes& S, bool positionHaute,
-                bool derriere) {
+bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAxes& S, AngleConnu& base,
+                bool positionHaute, bool derriere) {
     try {
-        return ResoudreUnBras(robot, b, W, S, derriere, positionHaute);
+        return ResoudreUnBras(robot, b, W, S, base, derriere, positionHaute);
     } catch (const ErreurArgument&) {
         return false;
     }
 }
 
-// The base's value in r with its cosine and sine. With no lateral offset the
-// base points at the wrist centre W, or away from it behind: W's direction.
-AngleConnu AngleBase(const Robot& robot, const Vecteur& W, bool derriere, const ValeursAxes& r) {
-    double valeur = r[static_cast<std::size_t>(robot.NB_axe - 5)];
-    double rho = std::sqrt(W.x * W.x + W.y * W.y);
-    if (rho == 0 || DecalageLateral(robot) != 0) {
-        CosSin t = CosSinDegres(valeur);
-        return {valeur, t.cos, t.sin};
-    }
-    double k = derriere ? -1 / rho : 1 / rho;
-    return {valeur, W.x * k, W.y * k};
-}
-
-// The wrist for the arm's values in r, reached for the wrist centre W, then
-// every value brought inside its limits by whole turns where one fits.
-void Completer(const Robot& robot, const Orientation& R, const Vecteur& W, bool derriere, bool positionGauche,
+// The wrist for the arm's values in r, the destination's approach axis a and
+// z axis c, then every value brought inside its limits by whole turns where
+// one fits.
+void Completer(const Robot& robot, const Vecteur& a, const Vecteur& c, const AngleConnu& base, bool positionGauche,
                ValeursAxes& r) {
-    const Vecteur zero{0, 0, 0};
-    OrienterPoignet(robot, AngleBase(robot, W, derriere, r), AppliquerOrientation(R, {1, 0, 0}, zero),
-                    AppliquerOrientation(R, {0, 0, 1}, zero), positionGauche, r);
+    OrienterPoignet(robot, base, a, c, positionGauche, r);
     RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
 }
 
@@ -202,21 +204,26 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
         TransformerPoint(robot.MatriceRepere, {0, 0, 0}, DifferenceVecteurs(robot.Pt, Origine(robot, robot.NB_axe)));
     if (direction) AnglesDirection({A, B, C}, A, B, C);
     Orientation R = PreparerOrientation(A, B, C);
-    Vecteur W = AppliquerOrientation(R, outil, p);
+    const Vecteur zero{0, 0, 0};
+    Vecteur W = AppliquerOrientation(R, outil, p), a = AppliquerOrientation(R, {1, 0, 0}, zero),
+            c = AppliquerOrientation(R, {0, 0, 1}, zero);
 
     GeometrieBras b = MesurerBras(robot);
     int N = robot.NB_axe;
     ValeursAxes devant{};
-    bool atteint = BrasResolu(robot, b, W, devant, positionHaute, false);
+    AngleConnu baseDevant{};
+    bool atteint = BrasResolu(robot, b, W, devant, baseDevant, positionHaute, false);
     bool complet = atteint && BrasDansLesLimites(robot, devant);
-    if (complet) Completer(robot, R, W, false, positionGauche, devant);
+    if (complet) Completer(robot, a, c, baseDevant, positionGauche, devant);
     // A wrist centre behind the base axis is reached with the base half a turn
     // round and the arm leaning back: that answer replaces the one in front
     // only when it keeps every axis within its limits and the front one does not.
     if (!complet || !DansLesLimites(robot, devant, N - 5, N)) {
         ValeursAxes derriere{};
-        if (BrasResolu(robot, b, W, derriere, positionHaute, true) && BrasDansLesLimites(robot, derriere)) {
-            Completer(robot, R, W, true, positionGauche, derriere);
+        AngleConnu baseDerriere{};
+        if (BrasResolu(robot, b, W, derriere, baseDerriere, positionHaute, true) &&
+            BrasDansLesLimites(robot, derriere)) {
+            Completer(robot, a, c, baseDerriere, positionGauche, derriere);
             if (DansLesLimites(robot, derriere, N - 5, N)) {
                 resultat = derriere;
                 return true;
@@ -228,7 +235,7 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
         return false;
     }
     // The front answer outside the limits, which the joint motion refuses.
-    if (!complet) Completer(robot, R, W, false, positionGauche, devant);
+    if (!complet) Completer(robot, a, c, baseDevant, positionGauche, devant);
     resultat = devant;
     return true;
 }

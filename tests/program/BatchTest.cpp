@@ -155,6 +155,23 @@ TEST(Batch, OutputIsTheSameFromRunToRun) {
     EXPECT_GT(d.Lire("a.csv").size(), 1000u);
 }
 
+// The report keeps the log's last 1,000 lines and says how many went before
+// them; a log that the run cleared starts again, with nothing left out.
+TEST(Batch, TheLogKeepsItsLastThousandLines) {
+    DossierTemporaire d;
+    std::string pauses;
+    for (int i = 0; i < 600; ++i) pauses += "PAUSE\r\n";
+    const std::string garde = LancerBatch(Exemple("Bras6.dat", d.Ecrire("pauses.v+", pauses))).sortie;
+    const std::string journal = garde.substr(garde.find("journal :\n"));
+    EXPECT_EQ(journal.rfind("journal :\n  (200 lignes plus anciennes omises)\n  COMMANDE PAUSE\n", 0), 0u);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), '\n'), 1 + 1 + 1000);
+
+    const std::string efface =
+        LancerBatch(Exemple("Bras6.dat", d.Ecrire("loin.v+", pauses + "MOVEA(5000,0,0,0,0,0)"))).sortie;
+    EXPECT_EQ(efface.substr(efface.find("journal :\n")),
+              "journal :\n   Attention point inaccessible  (voyant rouge)\n");
+}
+
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
     const std::string refus = d.Ecrire("refus.v+", "MOVEJ(10)\r\nMOVEJ(0,200)\r\nMOVEJ(5)");

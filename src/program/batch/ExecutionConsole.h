@@ -27,7 +27,10 @@ public:
                      std::FILE* sortie);
 
     void EcrireLog(const std::string& texte, int16_t voyant) override;
-    void EffacerLog() override { journal_.clear(); }
+    void EffacerLog() override {
+        journal_.clear();
+        journalOmis_ = 0;
+    }
     void MessageErreur(const std::string& titre, const std::string& texte) override;
     void Voyant(int16_t, bool) override {}
     // One CSV row per frame a move would draw.

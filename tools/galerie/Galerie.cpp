@@ -28,6 +28,30 @@ void Enregistrer(tarvel::FenetrePrincipale& f, const QString& chemin) {
     vue->grabFramebuffer().scaledToWidth(640, Qt::SmoothTransformation).save(chemin);
 }
 
+// Each jack at the ends and the middle of its driving axis, seen from the
+// side it sits on and closer than the whole robot: its rod must stay in its
+// cylinder at every pose.
+void PhotographierVerins(tarvel::FenetrePrincipale& f, const QString& nom, const QString& sortie) {
+    tarvel::Etat& etat = f.etat();
+    for (const tarvel::Element& e : etat.robot.Elements) {
+        if (e.Connexion_Verin == 0) continue;
+        const auto cylindre = static_cast<std::size_t>(e.Connexion_Verin);
+        tarvel::Element& axe =
+            etat.robot.Elements[static_cast<std::size_t>(etat.robot.Elements[cylindre].Equivalence_Axe)];
+        const double valeurs[] = {static_cast<double>(axe.Mini_axe), (axe.Mini_axe + axe.Maxi_axe) / 2.0,
+                                  static_cast<double>(axe.Maxi_axe)};
+        const tarvel::Vue vue = etat.vue;
+        etat.vue.zm = -90;
+        etat.vue.Zoom *= 1.6f;
+        for (double v : valeurs) {
+            axe.Valeur = v;
+            Enregistrer(f, QString("%1/%2-verin-%3.png").arg(sortie, nom).arg(v));
+        }
+        axe.Valeur = 0;
+        etat.vue = vue;
+    }
+}
+
 void Photographier(const QString& donnees, int numero, const QString& sortie) {
     QTemporaryDir dossier;
     std::filesystem::copy(donnees.toStdString(), dossier.path().toStdString(),
@@ -45,6 +69,7 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
         Cliquer(f, QString("OPT_%1").arg(m));
         Enregistrer(f, QString("%1/%2-%3.png").arg(sortie, nom, modes[m]));
     }
+    PhotographierVerins(f, nom, sortie);
     const char* cameras[] = {"standard", "pince", "dessus", "dessous"};
     for (int c = 1; c < 4; ++c) {
         Cliquer(f, QString("OptionVue_%1").arg(c));

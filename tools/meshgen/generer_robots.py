@@ -291,10 +291,12 @@ ANTHRACITE = (58, 62, 70)
 GRIS_CLAIR = (196, 202, 208)
 
 # Spring balancer: cylinder pivot A on the turret, rod eye B on the upper
-# arm 80 from the shoulder axis, so cylinder and rod overlap at any angle.
+# arm 80 from the shoulder axis.  The pivots come as close as 227 and go as
+# far as 386 apart: with 215 each, the rod stays 44 deep in the cylinder at
+# full stretch and neither part reaches the other's pivot when closed.
 B6_A = (-230, 150, 420)
 B6_B = (25, 150, 512)
-B6_VERIN, B6_TIGE = 200, 190   # lengths of the cylinder and of the rod
+B6_VERIN, B6_TIGE = 215, 215   # lengths of the cylinder and of the rod
 
 
 def b6_socle():

@@ -608,7 +608,10 @@ def verifie_verin(robot, longueurs):
                     g.dot(g.unitaire(tige), ab) > -1 + 1e-9:
                 erreur('%s: verin desaligne pour %d' % (robot['nom'], d))
                 return
-            if not max(longueurs) <= g.norme(g.sub(b, a)) <= sum(longueurs):
+            # a visible overlap when stretched, a visible gap to the other
+            # part's pivot when closed
+            if not max(longueurs) + 10 <= g.norme(g.sub(b, a)) \
+                    <= sum(longueurs) - 20:
                 erreur('%s: verin et tige disjoints pour %d'
                        % (robot['nom'], d))
                 return

@@ -14,4 +14,10 @@ namespace tarvel {
 // also read as robot 0.
 std::string FichierRobotCourant(const Etat& etat, Ihm& ihm);
 
+// The file the start-up sets up: FichierRobotCourant when that file exists.
+// Otherwise "" and, unless the settings name no robot at all (a first start),
+// a red line says why: a Robot_Act that names no robot's file, or the file
+// that is not there.
+std::string FichierRobotDemarrage(const Etat& etat, Ihm& ihm);
+
 }  // namespace tarvel

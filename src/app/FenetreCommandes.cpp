@@ -38,9 +38,16 @@ void FenetrePrincipale::ConnecterMenus() {
         Pic_Paint();
     });
     menu("mnuInfoVue", [this] { InfoVue(etat_.vue, *this); });
-    menu("mnuUpdateInfoVue", [this] { EnregistrerVue(etat_.vue, VueEnregistree::Base, etat_.FichierRobot, *this); });
-    menu("mnuUpdateInfoVueAuxiliaire",
-         [this] { EnregistrerVue(etat_.vue, VueEnregistree::Auxiliaire, etat_.FichierRobot, *this); });
+    // A view is saved only into the file of a robot that is set up.
+    auto enregistrer = [this](VueEnregistree laquelle) {
+        if (etat_.RobotCharge) {
+            EnregistrerVue(etat_.vue, laquelle, etat_.FichierRobot, *this);
+        } else {
+            EcrireLog("Vous devez charger un Robot", VoyantRouge);
+        }
+    };
+    menu("mnuUpdateInfoVue", [enregistrer] { enregistrer(VueEnregistree::Base); });
+    menu("mnuUpdateInfoVueAuxiliaire", [enregistrer] { enregistrer(VueEnregistree::Auxiliaire); });
 }
 
 void FenetrePrincipale::ConnecterAffichage() {

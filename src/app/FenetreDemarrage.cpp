@@ -6,7 +6,6 @@
 #include "app/Accueil.h"
 #include "app/Demarrage.h"
 #include "app/FenetrePrincipale.h"
-#include "app/Ini.h"
 #include "app/Version.h"
 #include "chooser/PreVisu.h"
 #include "kinematics/Chaine.h"
@@ -42,15 +41,12 @@ void FenetrePrincipale::Charger() {
     destination_->EmpilerVoyants();
     for (int i = 1; i <= 7; ++i) jog_->ImageAxe(i, 3);
     for (int i = 4; i <= 7; ++i) jog_->AfficherAxe(i, false);
-    etat_.FichierRobot = FichierRobotCourant(etat_, *this);
-    if (!FichierExiste(etat_.FichierRobot)) {
-        previsu_->Ouvrir();  // over the empty window; the robot is set up when it closes
-        return;
-    }
-    ChargerRobotCourant();
+    const std::string fichier = FichierRobotDemarrage(etat_, *this);
+    // Over the empty window, keeping the log's reason; the robot is set up when it closes.
+    if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);
 }
 
-void FenetrePrincipale::ChargerRobotCourant() {
+bool FenetrePrincipale::ChargerRobotCourant(const std::string& fichier) {
     EffacerLog();
     accueil_ = new Accueil(this);
     accueil_->Centrer(*this);
@@ -58,7 +54,14 @@ void FenetrePrincipale::ChargerRobotCourant() {
     accueil_->LabelTitre->setText(
         QString("%1 Version %2.%3").arg(kNomProduit).arg(kVersionMajeure).arg(kVersionMineure));
     Rafraichir();
-    Init_robot(etat_.FichierRobot);
+    const bool installe = InstallerRobot(fichier);
+    accueil_->hide();
+    Rafraichir();
+    return installe;
+}
+
+bool FenetrePrincipale::InstallerRobot(const std::string& fichier) {
+    if (!Init_robot(fichier)) return false;
     Pic_Paint();
     EtapeAccueil();
     etat_.repereOutil = CalculRepereOutil(etat_.robot);
@@ -69,8 +72,7 @@ void FenetrePrincipale::ChargerRobotCourant() {
         EtapeAccueil();
         Voyant(i, false);
     }
-    accueil_->hide();
-    Rafraichir();
+    return true;
 }
 
 // Only the splash is repainted: letting the whole window repaint at every

@@ -56,7 +56,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
                     new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this),
                     new CommandesPiece(*this, *pince_, *pic_, etat_, *this),
                     new CommandesPince(*pince_, etat_, *this)};
-    previsu_ = new PreVisu(*this, *pic_);
+    previsu_ = new PreVisu(*this);
 }
 
 // Qt would destroy the controls after the state, and before the objects that
@@ -86,7 +86,7 @@ void FenetrePrincipale::CreerSupport() {
 }
 
 void FenetrePrincipale::EcrireLog(const std::string& texte, int16_t voyant) {
-    log_->journal().Ecrire(texte, voyant);
+    log_->Ecrire(texte, voyant);
     log_->update();
     MontrerVoyants();
 }

@@ -37,6 +37,10 @@ public:
     // Makes a definition file the current robot; false when it was refused
     // (the previous robot stays).
     bool Init_robot(const std::string& fichier);
+    // The whole set-up that start-up and the chooser share: Init_robot, one
+    // frame, the tool frame and its display, the lights put out. False when
+    // the robot was refused: the current one stays, its lights as the log lit them.
+    bool InstallerRobot(const std::string& fichier);
     // Draws the view now.
     void Pic_Paint();
 
@@ -65,7 +69,7 @@ private:
     void ConnecterAffichage();
     void Disposer();
     void MontrerVoyants();
-    void ChargerRobotCourant();
+    bool ChargerRobotCourant(const std::string& fichier);
     void EtapeAccueil();
 
     Etat etat_;

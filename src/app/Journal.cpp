@@ -1,5 +1,7 @@
 #include "app/Journal.h"
 
+#include <algorithm>
+
 namespace tarvel {
 
 void Journal::Dimensionner(int hauteurZone, int hauteurLigne) {
@@ -7,10 +9,10 @@ void Journal::Dimensionner(int hauteurZone, int hauteurLigne) {
     hauteurLigne_ = hauteurLigne > 0 ? hauteurLigne : 1;
 }
 
-void Journal::Ecrire(const std::string& texte, int16_t voyant) {
+void Journal::Ecrire(const std::string& texte, int16_t voyant, int rangees) {
     if (currentY_ >= hauteurZone_) Effacer();
     lignes_.push_back(texte);
-    currentY_ += hauteurLigne_;
+    currentY_ += hauteurLigne_ * std::max(rangees, 1);
     if (voyant > 0 && voyant < static_cast<int16_t>(voyants_.size())) voyants_[static_cast<std::size_t>(voyant)] = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The message log's contents. It does not scroll: when the next line would
-// start at or below the bottom of the area, the area is emptied first. A lit
+// start at or below the bottom of the area, the area is emptied first. A line
+// wider than the area is shown whole on as many rows as it needs. A lit
 // indicator stays lit until hidden; emptying the log leaves it as it is.
 #include <array>
 #include <cstdint>
@@ -13,7 +14,8 @@ class Journal {
 public:
     // Heights in the area's own units (pixels in the window).
     void Dimensionner(int hauteurZone, int hauteurLigne);
-    void Ecrire(const std::string& texte, int16_t voyant);
+    // `rangees`: the rows the line takes once wrapped to the area's width.
+    void Ecrire(const std::string& texte, int16_t voyant, int rangees = 1);
     void Effacer();
     // Lights 1 and 2 can also be shown or hidden without a line.
     void Voyant(int16_t voyant, bool visible);

@@ -1,6 +1,7 @@
 #pragma once
 // The message log area "MessageLOG": prints the journal's lines in a
-// fixed-pitch font, top down, cut at its edges.
+// fixed-pitch font, top down; a line wider than the area goes on to the next
+// rows, broken between words where it can be, so that no reason is cut off.
 #include <QWidget>
 
 #include "app/Journal.h"
@@ -13,6 +14,8 @@ public:
     explicit MessageLog(QWidget* parent);
     Journal& journal() { return journal_; }
     const Journal& journal() const { return journal_; }
+    // A line into the journal, with the rows it takes.
+    void Ecrire(const std::string& texte, int16_t voyant);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -5,8 +5,7 @@
 #include "app/Fichiers.h"
 #include "app/Ini.h"
 #include "mesh/LireSTL.h"
-#include "robot/LireFichierRobot.h"
-#include "view/Navigation.h"
+#include "robot/LireRobotExistant.h"
 
 namespace tarvel {
 
@@ -43,13 +42,19 @@ std::vector<std::string> ListeRobots(const std::string& fichierIni, Ihm& ihm) {
     return noms;
 }
 
-void ChoisirRobot(Etat& etat, const std::string& fichierIni, int ligne, Robot& previsu, Ihm& ihm) {
-    etat.NumeroRobot = static_cast<int16_t>(ligne + 1);
-    etat.FichierRobot =
-        JoindreChemin(etat.DossierRobots(), LireProfil(Section(etat.NumeroRobot), "Fichier", fichierIni));
-    etat.vue = LireVueFichier(etat.FichierRobot, VueEnregistree::Base);
-    if (LireFichierRobot(etat.FichierRobot, previsu, etat, ihm))
+RobotChoisi ChoisirRobot(Etat& etat, const std::string& fichierIni, int ligne, Robot& previsu, Ihm& ihm) {
+    RobotChoisi choix;
+    choix.numero = static_cast<int16_t>(ligne + 1);
+    choix.fichier = JoindreChemin(etat.DossierRobots(), LireProfil(Section(choix.numero), "Fichier", fichierIni));
+    // The file's view, grid and colour go to a state of its own: the current
+    // robot keeps its own until the chooser sets the new one up.
+    Etat lu;
+    lu.DossierProgramme = etat.DossierProgramme;
+    if (LireRobotExistant(choix.fichier, previsu, lu, ihm)) {
+        etat.vue = lu.vue;
         LireMaillagesPrincipaux(previsu, etat.DossierRobots(), ihm);
+    }
+    return choix;
 }
 
 bool EnregistrerRobotActif(const Etat& etat, const std::string& fichierIni) {

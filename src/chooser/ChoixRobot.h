@@ -1,6 +1,7 @@
 #pragma once
 // What the robot chooser does with the settings file and the state, without
 // its window: the list of robots, the robot clicked, the number kept.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,24 @@ namespace tarvel {
 // is reported in red.
 std::vector<std::string> ListeRobots(const std::string& fichierIni, Ihm& ihm);
 
-// The click on line `ligne` (from 0): NumeroRobot and FichierRobot name that
-// robot, the current view takes its file's base view, and the file is read
-// into `previsu` with the meshes of its main elements (lists i + 1 for
-// element i), whose progress goes to the log. Like every robot file read it
-// also sets the base view, the grid and the workpiece colour of the state. A
-// file that is refused leaves `previsu` as it was.
-void ChoisirRobot(Etat& etat, const std::string& fichierIni, int ligne, Robot& previsu, Ihm& ihm);
+// The robot of a line of the list: its number (from 1) and its file's full path.
+struct RobotChoisi {
+    int16_t numero = 0;
+    std::string fichier;
+};
 
-// "Robot_Act" = NumeroRobot, written only when a robot has been clicked since
-// the program started: otherwise the number read at start-up stays. False
+// The click on line `ligne` (from 0): the robot of that line, whose file is
+// read into `previsu` with the meshes of its main elements (lists i + 1 for
+// element i), their progress going to the log; the current view, which the
+// preview shares, takes the file's base view. Nothing else of the state
+// changes: the current robot, its file, saved views, grid and workpiece
+// colour stay until the chooser sets the new robot up. A missing or refused
+// file leaves `previsu` and the view as they were and says why in the log.
+RobotChoisi ChoisirRobot(Etat& etat, const std::string& fichierIni, int ligne, Robot& previsu, Ihm& ihm);
+
+// "Robot_Act" = NumeroRobot, written only when a robot chosen in the list
+// has been set up since the program started: otherwise the number read at
+// start-up stays. False
 // when the write failed; the file is then left whole.
 bool EnregistrerRobotActif(const Etat& etat, const std::string& fichierIni);
 

@@ -2,21 +2,38 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <functional>
+#include <utility>
 
 #include "app/Disposition.h"
 #include "app/FenetrePrincipale.h"
 #include "chooser/ChoixRobot.h"
 #include "chooser/VuePrevisu.h"
-#include "kinematics/Chaine.h"
-#include "view/InitOpenGL.h"
-#include "view/ListesAffichage.h"
-#include "view/VueGL.h"
 
 namespace tarvel {
 
 namespace {
 
 constexpr Vue kVueOuverture{45, 0, 45, 0.0018f, 0, 0};
+
+// A list that tells which line its keys made current; a click, or the focus
+// coming in, is not a key.
+class ListeAuClavier : public QListWidget {
+public:
+    ListeAuClavier(QWidget* parent, std::function<void(int)> ligneAuClavier)
+        : QListWidget(parent), ligneAuClavier_(std::move(ligneAuClavier)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* evenement) override {
+        const int avant = currentRow();
+        QListWidget::keyPressEvent(evenement);
+        if (currentRow() != avant && currentRow() >= 0) ligneAuClavier_(currentRow());
+    }
+
+private:
+    std::function<void(int)> ligneAuClavier_;
+};
 
 QFont PoliceListe() {
     QFont police("DejaVu Sans");
@@ -28,18 +45,19 @@ QFont PoliceListe() {
 
 }  // namespace
 
-PreVisu::PreVisu(FenetrePrincipale& fenetre, VueGL& pic)
+PreVisu::PreVisu(FenetrePrincipale& fenetre)
     : QWidget(&fenetre, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
-      fenetre_(fenetre),
-      pic_(pic) {
+      fenetre_(fenetre) {
     setObjectName("PreVisu");
     setWindowTitle("Chargement Robot");
     setWindowIcon(QIcon(":/images/icone.xpm"));
     setFixedSize(Twips(120 + 4605 + 120), Twips(3840 + 1740 + 120));
     PicPrevisu = new VuePrevisu(robotPrevisu_, fenetre_.etat().vue, this);
     PicPrevisu->setGeometry(RectTwips(120, 120, 4605, 3615));
-    List1 = Creer<QListWidget>(this, "List1", RectTwips(120, 3840, 4575, 1740));
+    List1 = new ListeAuClavier(this, [this](int ligne) { Cliquer(ligne); });
+    List1->setObjectName("List1");
+    List1->setGeometry(RectTwips(120, 3840, 4575, 1740));
     List1->setFont(PoliceListe());
     QPalette gris = List1->palette();
     gris.setColor(QPalette::Text, QColor(0x80, 0x80, 0x80));
@@ -48,14 +66,16 @@ PreVisu::PreVisu(FenetrePrincipale& fenetre, VueGL& pic)
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-void PreVisu::Ouvrir() {
+void PreVisu::Ouvrir(bool effacerLog) {
     if (isVisible()) {
         raise();
         activateWindow();
         return;
     }
-    fenetre_.EffacerLog();
+    if (effacerLog) fenetre_.EffacerLog();
     PlacerSurFenetre();
+    vueAvant_ = fenetre_.etat().vue;
+    choix_ = {};
     fenetre_.etat().vue = kVueOuverture;
     fichierIni_ = fenetre_.etat().FichierSettings();
     Init_Liste_robot(fichierIni_);
@@ -75,7 +95,7 @@ void PreVisu::Init_Liste_robot(const std::string& fichier) {
 }
 
 void PreVisu::Cliquer(int ligne) {
-    ChoisirRobot(fenetre_.etat(), fichierIni_, ligne, robotPrevisu_, fenetre_);
+    choix_ = ChoisirRobot(fenetre_.etat(), fichierIni_, ligne, robotPrevisu_, fenetre_);
     PicPrevisu->RobotChange();
 }
 
@@ -90,23 +110,23 @@ bool PreVisu::eventFilter(QObject* cible, QEvent* evenement) {
     return QWidget::eventFilter(cible, evenement);
 }
 
-// The main view's grid and workpiece lists take the values the clicks read;
-// the robot's lists come with its set-up.
+// The robot previewed, or the current one again when none was. Refused, it
+// leaves the current robot, its number in the settings and its lights as
+// they are, and the main view as it was before the chooser opened.
 void PreVisu::InstallerRobotChoisi() {
     Etat& etat = fenetre_.etat();
-    const bool enregistre = EnregistrerRobotActif(etat, fichierIni_);
+    const RobotChoisi choix = std::exchange(choix_, {});
     fenetre_.EffacerLog();
-    pic_.AvecContexte([&etat] {
-        Init_Grille(etat.grille);
-        Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
-    });
-    fenetre_.Init_robot(etat.FichierRobot);
-    fenetre_.Pic_Paint();
-    etat.repereOutil = CalculRepereOutil(etat.robot);
-    fenetre_.AfficherRepereOutil(etat.repereOutil);
-    fenetre_.Voyant(VoyantVert, false);
-    fenetre_.Voyant(VoyantRouge, false);
-    if (!enregistre) {
+    const std::string fichier = choix.numero != 0 ? choix.fichier : etat.FichierRobot;
+    if (fichier.empty() || !fenetre_.InstallerRobot(fichier)) {
+        if (fichier.empty()) fenetre_.EcrireLog("Aucun robot choisi", SansVoyant);
+        etat.vue = vueAvant_;
+        fenetre_.Pic_Paint();
+        return;
+    }
+    if (choix.numero == 0) return;
+    etat.NumeroRobot = choix.numero;
+    if (!EnregistrerRobotActif(etat, fichierIni_)) {
         fenetre_.EcrireLog("Robot_Act non enregistré : écriture impossible de " + fichierIni_, VoyantRouge);
     }
 }

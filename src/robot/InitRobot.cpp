@@ -1,11 +1,13 @@
 #include "robot/InitRobot.h"
 
+#include "app/Conventions.h"
 #include "app/Fichiers.h"
 #include "mesh/LireSTL.h"
 #include "motion/PanneauDestination.h"
 #include "motion/PanneauJog.h"
 #include "motion/PanneauPosition.h"
-#include "robot/LireFichierRobot.h"
+#include "robot/LireRobotExistant.h"
+#include "view/InitOpenGL.h"
 #include "view/ListesAffichage.h"
 #include "view/VueGL.h"
 #include "workpiece/PanneauPince.h"
@@ -44,13 +46,31 @@ void PreparerPinceOuMatrice(const Robot& robot, CommandesRobot& c) {
     }
 }
 
+// The jog boxes show the pose, and an undo right after the set-up stays on it:
+// a jog takes its targets from every box, an undo from the pair.
+void PoseDeDepart(Etat& etat, Ihm& ihm) {
+    const Robot& r = etat.robot;
+    ValeursAxes pose{};
+    for (std::size_t k = 1; k < pose.size() && k < r.Elements.size(); ++k) pose[k] = r.Elements[k].Valeur;
+    etat.PositionDepart = pose;
+    etat.PositionCible = pose;
+    for (int k = 1; k <= r.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(pose[static_cast<std::size_t>(k)]));
+}
+
 }  // namespace
 
 bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
                 const std::function<void()>& etape) {
-    if (!LireFichierRobot(fichier, etat.robot, etat, ihm)) return false;
+    if (!LireRobotExistant(fichier, etat.robot, etat, ihm)) return false;
+    etat.FichierRobot = fichier;
+    // The file's own grid and workpiece colour, in the lists the view calls.
+    c.vue.AvecContexte([&etat] {
+        Init_Grille(etat.grille);
+        Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
+    });
     LireMaillages(etat, ihm, c.vue, etape);
     c.jog.PreparerAxes(etat.robot);
+    PoseDeDepart(etat, ihm);
     c.destination.PreparerChamps(etat.robot.Type);
     PreparerPinceOuMatrice(etat.robot, c);
     etat.RobotCharge = true;

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(f.etat().VitesseSimulation, int16_t{50});
         QCOMPARE(Trouver<QSlider>(f, "SliderIncrement")->value(), 50);
         QCOMPARE(f.etat().ModeAffichage, int16_t{3});
-        QCOMPARE(f.etat().FichierRobot, d.Racine().string() + "/Robot_def/");
+        QCOMPARE(f.etat().FichierRobot, std::string());  // no robot set up, no file named
         QVERIFY(!f.etat().RobotCharge);
         for (int i = 1; i <= 7; ++i) {
             QCOMPARE(Trouver<QLineEdit>(f, QString("AxeRobot_%1").arg(i))->isVisible(), i <= 3);

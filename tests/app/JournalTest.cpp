@@ -20,6 +20,18 @@ TEST(Journal, EmptiesWhenNextLineWouldStartAtOrBelowBottom) {
     EXPECT_EQ(j.CurrentY(), 20);
 }
 
+TEST(Journal, WrappedLineTakesItsRows) {
+    Journal j;
+    j.Dimensionner(45, 10);
+    j.Ecrire("a", SansVoyant);
+    j.Ecrire("une ligne sur trois rangées", SansVoyant, 3);
+    EXPECT_EQ(j.CurrentY(), 40);
+    j.Ecrire("b", SansVoyant);  // starts at 40, still inside
+    EXPECT_EQ(j.Lignes().size(), 3u);
+    j.Ecrire("c", SansVoyant);
+    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"c"});
+}
+
 TEST(Journal, LitIndicatorStaysUntilHidden) {
     Journal j;
     EXPECT_TRUE(j.VoyantVisible(0));

@@ -64,21 +64,25 @@ protected:
 };
 
 TEST_F(ChoixRobotEssai, ClickLoadsTheRobotOfThatLineForThePreviewOnly) {
-    ChoisirRobot(etat, Ini(), 1, previsu, ihm);
-    EXPECT_EQ(etat.NumeroRobot, 2);
-    EXPECT_EQ(etat.FichierRobot, d.Chemin("Robot_def/Scara4.dat"));
+    const RobotChoisi choix = ChoisirRobot(etat, Ini(), 1, previsu, ihm);
+    EXPECT_EQ(choix.numero, 2);
+    EXPECT_EQ(choix.fichier, d.Chemin("Robot_def/Scara4.dat"));
     EXPECT_EQ(previsu.Nom, "Scara preneur");
-    EXPECT_TRUE(etat.robot.Elements.empty()) << "the main window's robot stays until the chooser closes";
-    // The base view, grid and workpiece colour of Scara4.dat, for the main window too.
+    // The current view, which the preview shares, takes Scara4.dat's base view.
     EXPECT_EQ(etat.vue.xm, 25.0f);
     EXPECT_EQ(etat.vue.zm, 30.0f);
     EXPECT_EQ(etat.vue.Zoom, 0.00399f);
     EXPECT_EQ(etat.vue.PosX, -218.0f);
     EXPECT_EQ(etat.vue.PosY, -56.0f);
-    EXPECT_EQ(etat.vueBase.Zoom, 0.00399f);
-    EXPECT_EQ(etat.grille.GrilleX, 80);
-    EXPECT_EQ(etat.grille.PasGrille, 10);
-    EXPECT_EQ(etat.Piece.Couleur, DecomposerCouleur(33023));
+    // The current robot keeps its own until the chooser sets the new one up.
+    const Etat neuf;
+    EXPECT_TRUE(etat.robot.Elements.empty());
+    EXPECT_EQ(etat.NumeroRobot, 0);
+    EXPECT_EQ(etat.FichierRobot, "");
+    EXPECT_EQ(etat.vueBase.Zoom, neuf.vueBase.Zoom);
+    EXPECT_EQ(etat.grille.GrilleX, neuf.grille.GrilleX);
+    EXPECT_EQ(etat.grille.PasGrille, neuf.grille.PasGrille);
+    EXPECT_EQ(etat.Piece.Couleur, neuf.Piece.Couleur);
     for (int i = 0; i <= 8; ++i) {
         const Element& e = previsu.Elements[static_cast<std::size_t>(i)];
         EXPECT_GT(e.maillage.NbVertex, 0) << i;
@@ -95,25 +99,36 @@ TEST_F(ChoixRobotEssai, OnlyTheMainElementsGetTheirMeshes) {
     }
 }
 
-TEST_F(ChoixRobotEssai, MissingRobotFileStillGoesThrough) {
-    EcrireProfil("Robot2", "Fichier", "Absent.dat", Ini());
-    ChoisirRobot(etat, Ini(), 1, previsu, ihm);
-    EXPECT_EQ(etat.NumeroRobot, 2);
-    EXPECT_EQ(etat.FichierRobot, d.Chemin("Robot_def/Absent.dat"));
-    EXPECT_EQ(etat.vue.Zoom, 0.0f);
-    ASSERT_EQ(previsu.DernierElement(), 0) << "read as all defaults: one element";
-    EXPECT_EQ(previsu.Elements[0].maillage.NbVertex, 0);
-    ASSERT_GE(ihm.lignes.size(), 2u);
-    EXPECT_EQ(ihm.lignes[1].texte, "ATTENTION FICHIER STL INEXISTANT !!!");
-}
-
-TEST_F(ChoixRobotEssai, RefusedRobotFileKeepsThePreviousPreview) {
-    ChoisirRobot(etat, Ini(), 1, previsu, ihm);
-    d.Ecrire("Robot_def/Scara4.dat", "[Robot]\r\nElement=1\r\nNB_axe=9\r\n");
-    ChoisirRobot(etat, Ini(), 1, previsu, ihm);
-    EXPECT_EQ(previsu.Nom, "Scara preneur");
-    EXPECT_GT(previsu.Elements[8].maillage.NbVertex, 0);
-    EXPECT_EQ(ihm.lignes.back().voyant, VoyantRouge);
+// A file the preview cannot show keeps the robot and the view it had, and says why.
+TEST_F(ChoixRobotEssai, MissingOrRefusedFileKeepsThePreviousPreview) {
+    struct Cas {
+        const char* nom;
+        const char* fichier;
+        const char* contenu;  // nullptr: the file is not there
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"missing", "Absent.dat", nullptr, "fichier introuvable"},
+        {"refused", "Scara4.dat", "[Robot]\r\nElement=1\r\nNB_axe=9\r\n", nullptr},
+    };
+    for (const Cas& c : cas) {
+        ChoisirRobot(etat, Ini(), 1, previsu, ihm);
+        const Vue vue = etat.vue;
+        EcrireProfil("Robot2", "Fichier", c.fichier, Ini());
+        if (c.contenu) d.Ecrire(std::string("Robot_def/") + c.fichier, c.contenu);
+        const std::string chemin = d.Chemin(std::string("Robot_def/") + c.fichier);
+        const std::string raison = c.raison ? c.raison : VerifierRobot(LireDefinitionRobot(chemin, Robot{}).robot);
+        const RobotChoisi choix = ChoisirRobot(etat, Ini(), 1, previsu, ihm);
+        EXPECT_EQ(choix.fichier, chemin) << c.nom;
+        EXPECT_EQ(previsu.Nom, "Scara preneur") << c.nom;
+        EXPECT_GT(previsu.Elements[8].maillage.NbVertex, 0) << c.nom;
+        EXPECT_EQ(etat.vue.Zoom, vue.Zoom) << c.nom;
+        EXPECT_EQ(ihm.lignes.back().texte, "Robot refusé (" + std::string(c.fichier) + ") : " + raison) << c.nom;
+        EXPECT_EQ(ihm.lignes.back().voyant, VoyantRouge) << c.nom;
+        EcrireProfil("Robot2", "Fichier", "Scara4.dat", Ini());
+        std::filesystem::copy_file(std::string(TARVEL_DONNEES) + "/Robot_def/Scara4.dat",
+                                   d.Chemin("Robot_def/Scara4.dat"), std::filesystem::copy_options::overwrite_existing);
+    }
 }
 
 TEST_F(ChoixRobotEssai, RobotActIsWrittenOnlyAfterAClick) {

@@ -22,7 +22,7 @@ private Q_SLOTS:
         QListWidget* liste = p->List1;
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
                           liste->visualItemRect(liste->item(1)).center());
-        QCOMPARE(f.fenetre->etat().NumeroRobot, int16_t{2});
+        QCOMPARE(f.fenetre->etat().vue.Zoom, 0.00399f);  // the Scara is previewed
         // What QApplication::quit sends inside the running program.
         QEvent fin(QEvent::Quit);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &fin);

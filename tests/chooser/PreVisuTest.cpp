@@ -105,10 +105,10 @@ private Q_SLOTS:
         const QImage vide = Apercu(*p);
         Cliquer(*p, 1);
         Etat& e = f.fenetre->etat();
-        QCOMPARE(e.NumeroRobot, int16_t{2});
-        QCOMPARE(e.FichierRobot, f.dossier.Chemin("Robot_def/Scara4.dat"));
+        // The preview shares the view; the current robot keeps its file and grid until the set-up.
         QCOMPARE(e.vue.Zoom, 0.00399f);
-        QCOMPARE(e.grille.GrilleX, int16_t{80});
+        QCOMPARE(e.FichierRobot, f.dossier.Chemin("Robot_def/Bras6.dat"));
+        QCOMPARE(e.grille.GrilleX, int16_t{50});
         QCOMPARE(QString::fromStdString(e.robot.Nom), QString("Bras six axes"));
         QVERIFY2(Journal(*f.fenetre).back().rfind("Maillage de ", 0) == 0, "the meshes' progress in the main log");
         const QImage apercu = Apercu(*p);
@@ -122,6 +122,9 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(e.robot.Nom), QString("Scara preneur"));
         QCOMPARE(e.vue.Zoom, e.vueBase.Zoom);
         QCOMPARE(e.vue.xm, 25.0f);
+        QCOMPARE(e.NumeroRobot, int16_t{2});
+        QCOMPARE(e.FichierRobot, f.dossier.Chemin("Robot_def/Scara4.dat"));
+        QCOMPARE(e.grille.GrilleX, int16_t{80});
         QVERIFY(e.RobotCharge);
         QVERIFY(f.Trouver<QWidget>("FramePince")->isVisible());
         QVERIFY(!f.Trouver<QWidget>("PictureVoyant_1")->isVisible());
@@ -152,7 +155,7 @@ private Q_SLOTS:
         const std::size_t lignes = Journal(*f.fenetre).size();
         Ouvrir(f);
         QCOMPARE(Journal(*f.fenetre).size(), lignes);
-        QCOMPARE(f.fenetre->etat().vue.Zoom, f.fenetre->etat().vueBase.Zoom);
+        QCOMPARE(f.fenetre->etat().vue.Zoom, 0.000987f);  // still the palletiser's view, not the opening one
     }
 
     void closingWithoutClickKeepsTheSettingsAndTheRobot() {

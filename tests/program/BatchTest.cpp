@@ -122,6 +122,35 @@ TEST(Batch, SampleProgramsRunToTheEndAndReachTheirDestinations) {
     }
 }
 
+// A Cartesian line that omits its orientation keeps the tool's orientation
+// of the line before, whether that line gave a direction (MOVEV) or angles
+// (MOVEA): the tool's axes after the second line are those after the first.
+// A line that gives the roll A alone keeps the approach of the direction.
+TEST(Batch, CartesianLineWithoutOrientationKeepsTheToolsAxes) {
+    const struct {
+        const char* programme;
+        bool memeAxeZ;
+    } cas[] = {
+        {"MOVEV(550,-250,600,1,-0.5,-0.3)\r\nMOVEA(550,-250,500)", true},
+        {"MOVEV(600,0,500,0,1,0)\r\nMOVESA(600,50,500)", true},
+        {"MOVEA(620,-150,550,30,10,-20)\r\nMOVEV(620,150,550)", true},
+        {"MOVESA(620,-150,550,30,10,-20)\r\nMOVESV(620,150,550)", true},
+        {"MOVESV(550,-250,600,1,-0.5,-0.3)\r\nMOVEV(550,-250,500)", true},
+        {"MOVEA(620,-150,550,30,10,-20)\r\nMOVESA(620,150,550)", true},
+        {"MOVEV(550,-250,600,1,-0.5,-0.3)\r\nMOVEA(550,-200,600,15)", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.programme);
+        DossierTemporaire d;
+        const auto s = LancerBatch(Exemple("Bras6.dat", d.Ecrire("p.v+", c.programme)) + " --csv " + d.Chemin("t.csv"));
+        ASSERT_EQ(s.code, 0) << s.sortie;
+        const Trajectoire t = LireCsv(d.Lire("t.csv"));
+        EXPECT_TRUE(Egal(t.Vecteur3(2, "vx_"), t.Vecteur3(1, "vx_"), 1e-9));
+        EXPECT_EQ(Egal(t.Vecteur3(2, "vz_"), t.Vecteur3(1, "vz_"), 1e-9), c.memeAxeZ);
+        EXPECT_FALSE(Egal(t.Vecteur3(2, "outil_"), t.Vecteur3(1, "outil_"), 1));
+    }
+}
+
 TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
     DossierTemporaire d;
     const std::string programme = d.Ecrire("p.v+", "' essai\r\nMOVEJ(10)\nPAUSE\rXYZ\r\nEND\r\nMOVEJ(20)");

@@ -226,6 +226,7 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
             Completer(robot, a, c, baseDerriere, positionGauche, derriere);
             if (DansLesLimites(robot, derriere, N - 5, N)) {
                 resultat = derriere;
+                SignalerConfigurationArriere(ihm);
                 return true;
             }
         }

@@ -261,7 +261,14 @@ TEST(ModeleInverse6Axes, AWristBehindTheBaseAxisIsReachedLeaningBackWhenTheFront
         ValeursAxes v{};
         IhmEnregistreur ihm;
         ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, d.haute, d.gauche, v, ihm)) << k.nom;
-        EXPECT_TRUE(ihm.lignes.empty()) << k.nom;
+        // The swing round is told in one line, without a light; the front answer says nothing.
+        if (k.derriere) {
+            ASSERT_EQ(ihm.lignes.size(), 1u) << k.nom;
+            EXPECT_EQ(ihm.lignes[0].texte, "Configuration arrière : base retournée d'un demi-tour");
+            EXPECT_EQ(ihm.lignes[0].voyant, SansVoyant);
+        } else {
+            EXPECT_TRUE(ihm.lignes.empty()) << k.nom;
+        }
         EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
         for (int i = 1; i <= 6; ++i) {
             const Element& e = r.Elements[static_cast<std::size_t>(i)];

@@ -151,6 +151,19 @@ TEST(Batch, CartesianLineWithoutOrientationKeepsTheToolsAxes) {
     }
 }
 
+// A destination behind the six-axis arm's base, where the front answer would
+// turn the base past its limit, is reached leaning back: the run says so once,
+// without a light; a destination in front says nothing.
+TEST(Batch, ALeaningBackAnswerIsToldInTheLog) {
+    DossierTemporaire d;
+    const std::string programme = d.Ecrire("p.v+", "MOVEA(-150,0,1000,0,-60,180)\r\nMOVEA(620,-150,550,0,0,0)");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme));
+    EXPECT_EQ(s.code, 0) << s.sortie;
+    EXPECT_NE(s.sortie.find("ligne 1 : MOVEA(-150,0,1000,0,-60,180)\n  cibles : 0 "), std::string::npos) << s.sortie;
+    EXPECT_EQ(s.sortie.substr(s.sortie.find("journal :\n")),
+              "journal :\n  Configuration arrière : base retournée d'un demi-tour\n");
+}
+
 TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
     DossierTemporaire d;
     const std::string programme = d.Ecrire("p.v+", "' essai\r\nMOVEJ(10)\nPAUSE\rXYZ\r\nEND\r\nMOVEJ(20)");

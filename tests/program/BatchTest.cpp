@@ -216,6 +216,7 @@ TEST(Batch, TheLogKeepsItsLastThousandLines) {
 
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
+    const std::string donnees = TARVEL_DONNEES;
     const std::string refus = d.Ecrire("refus.v+", "MOVEJ(10)\r\nMOVEJ(0,200)\r\nMOVEJ(5)");
     const std::string loin = d.Ecrire("loin.v+", "MOVEA(5000,0,0,0,0,0)");
     const std::string bon = d.Ecrire("bon.v+", "MOVEJ(10)");
@@ -237,6 +238,9 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : fichier de réglages introuvable : " + d.Chemin("vide") + "/Tarvel.ini\n"},
         {"--robot " + d.Chemin("absent.dat") + " " + bon, 66,
          "tarvel-batch : fichier robot introuvable : " + d.Chemin("absent.dat") + "\n"},
+        {"--dossier " + donnees + " --robot Bras6.dat " + bon, 0, ""},
+        {"--dossier " + donnees + " --robot absent.dat " + bon, 66,
+         "tarvel-batch : fichier robot introuvable : absent.dat, ni dans " + donnees + "/Robot_def/\n"},
         {Exemple("Bras6.dat", refus), 2, "tarvel-batch : mouvement refusé à la ligne 2\n"},
         {Exemple("Bras6.dat", loin), 2, "tarvel-batch : point inaccessible à la ligne 1\n"},
         {Exemple("Bras6.dat", bon) + " --csv " + d.Chemin("absent/t.csv"), 73, ""},
@@ -250,6 +254,9 @@ TEST(Batch, ExitStatusesAndMessages) {
         }
     }
     EXPECT_EQ(LancerBatch("--help").sortie.rfind("Usage : tarvel-batch", 0), 0u);
+    // A bare robot name is the file of the folder's Robot_def/.
+    EXPECT_EQ(LancerBatch("--dossier " + donnees + " --robot Bras6.dat " + refus).sortie,
+              LancerBatch(Exemple("Bras6.dat", refus)).sortie);
     EXPECT_NE(LancerBatch(Exemple("Bras6.dat", refus))
                   .sortie.find("journal :\n  Axe 2 hors Limites  !!!!!  (voyant rouge)\n"),
               std::string::npos);

@@ -12,6 +12,9 @@ namespace tarvel {
 
 namespace {
 
+// Degrees within which the second wrist axis counts as straight.
+constexpr double kPoignetDroit = 1e-9;
+
 // The arm in its vertical plane: shoulder height d and forward offset g,
 // upper arm l, forearm m from the elbow straight to the wrist centre, and the
 // angle o (degrees) between that line and the forearm's last part.
@@ -174,6 +177,38 @@ bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAx
     }
 }
 
+// +1 or -1 when the rotary elements i and j turn about the same unit axis of
+// the frame, the same way or the opposite way; 0 otherwise.
+double SensCommun(const Robot& robot, int i, int j) {
+    const Element &a = robot.Elements[static_cast<std::size_t>(i)], &b = robot.Elements[static_cast<std::size_t>(j)];
+    if (a.Type_axe != AxeRotatif || b.Type_axe != AxeRotatif || !AxeSimple(a.vecteur) || !AxeSimple(b.vecteur)) return 0;
+    double p = ProduitScalaire(a.vecteur, b.vecteur);
+    bool unitaires = ProduitScalaire(a.vecteur, a.vecteur) == 1 && ProduitScalaire(b.vecteur, b.vecteur) == 1;
+    return unitaires && std::fabs(p) == 1 ? p : 0;
+}
+
+// With the second wrist axis straight, the first wrist axis and the tool roll
+// turn about one line, and only their sum (or difference) sets the tool. The
+// first keeps its current value and the roll takes the rest, by the whole
+// turn nearest its current value that fits its limits: the wrist does not
+// swing by half a turn for nothing. Left as it was when nothing fits.
+void GarderPoignetDroit(const Robot& robot, ValeursAxes& r) {
+    int N = robot.NB_axe;
+    double sens = SensCommun(robot, N - 2, N);
+    if (sens == 0 || robot.Elements[static_cast<std::size_t>(N - 1)].Type_axe != AxeRotatif) return;
+    const Element &premier = robot.Elements[static_cast<std::size_t>(N - 2)],
+                  &roulis = robot.Elements[static_cast<std::size_t>(N)];
+    double garde = premier.Valeur;
+    if (!(garde >= premier.Mini_axe && garde <= premier.Maxi_axe)) return;
+    double reste = r[static_cast<std::size_t>(N)] + sens * (r[static_cast<std::size_t>(N - 2)] - garde);
+    ValeursAxes v = r;
+    v[static_cast<std::size_t>(N)] = reste + 360 * std::round((roulis.Valeur - reste) / 360);
+    RamenerDansLimites(robot, v, N, N);
+    if (!DansLesLimites(robot, v, N, N)) return;
+    v[static_cast<std::size_t>(N - 2)] = garde;
+    r = v;
+}
+
 // The wrist for the arm's values in r, the destination's approach axis a and
 // z axis c, then every value brought inside its limits by whole turns where
 // one fits.
@@ -181,6 +216,7 @@ void Completer(const Robot& robot, const Vecteur& a, const Vecteur& c, const Ang
                ValeursAxes& r) {
     OrienterPoignet(robot, base, a, c, positionGauche, r);
     RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
+    if (std::fabs(r[static_cast<std::size_t>(robot.NB_axe - 1)]) <= kPoignetDroit) GarderPoignetDroit(robot, r);
 }
 
 // Whether the base, shoulder and elbow values fit their limits, whole turns
@@ -226,6 +262,7 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
             Completer(robot, a, c, baseDerriere, positionGauche, derriere);
             if (DansLesLimites(robot, derriere, N - 5, N)) {
                 resultat = derriere;
+                SignalerConfigurationArriere(ihm);
                 return true;
             }
         }

@@ -42,10 +42,15 @@ bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& 
 // The arm reaches forward from its base axis; when that answer is out of reach
 // or leaves an axis outside its limits, the answer with the arm reaching back
 // (ResoudreBras with derriere) is taken instead if it keeps every axis of the
-// arm within its limits.
+// arm within its limits, and says so in one log line without a light
+// (SignalerConfigurationArriere).
+// With the second wrist axis (N - 1) within 1e-9 degree of 0, the first
+// wrist axis (N - 2) keeps its current value and the tool roll (N) takes the
+// rest of their sum, by the whole turn nearest its current value, when that
+// fits its limits.
 // Reachable: resultat gets entries N - 5 to N, entry 1 the current value of
 // axis 1, 0 elsewhere, rotary values brought inside their limits by whole
-// turns where one fits; returns true and logs nothing. Out of reach: the log
+// turns where one fits; returns true and logs nothing else. Out of reach: the log
 // is cleared, " Attention point inaccessible" written with the red light,
 // resultat left as it was; returns false.
 bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,

@@ -23,6 +23,11 @@ void SignalerPointInaccessible(Ihm& ihm, bool effacerLog) {
     ihm.EcrireLog(message, VoyantRouge);
 }
 
+void SignalerConfigurationArriere(Ihm& ihm) {
+    static const std::string message = "Configuration arrière : base retournée d'un demi-tour";
+    ihm.EcrireLog(message, SansVoyant);
+}
+
 void SignalerModeleImpossible(Ihm& ihm, const std::string& raison) {
     ihm.EcrireLog(" Modèle inverse impossible : " + raison, VoyantRouge);
 }

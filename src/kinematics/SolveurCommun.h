@@ -32,6 +32,11 @@ bool DecalerSynchroAxe(const Robot& robot, Vecteur& p);
 // when effacerLog.
 void SignalerPointInaccessible(Ihm& ihm, bool effacerLog);
 
+// "Configuration arrière : base retournée d'un demi-tour", without a light:
+// the arm reaches its destination leaning back, its base half a turn from the
+// destination's side, and the user sees it swing round.
+void SignalerConfigurationArriere(Ihm& ihm);
+
 // " Modèle inverse impossible : " and the reason, with the red light: the
 // robot's definition gives the solver nothing to compute with.
 void SignalerModeleImpossible(Ihm& ihm, const std::string& raison);

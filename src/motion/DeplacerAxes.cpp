@@ -16,7 +16,8 @@ std::string HorsLimites(const Etat& etat, Allure allure) {
     for (int k = 1; k <= r.NB_axe; ++k) {
         const Element& e = r.Elements[static_cast<std::size_t>(k)];
         const double cible = etat.PositionCible[static_cast<std::size_t>(k)];
-        if (cible > e.Maxi_axe || cible < e.Mini_axe) {
+        // Written so that a NaN target, which no comparison holds for, is refused too.
+        if (!(cible >= e.Mini_axe && cible <= e.Maxi_axe)) {
             return "Axe " + std::to_string(k) + (allure == Allure::Normale ? " hors Limites  !!!!!" : " hors Limites");
         }
     }

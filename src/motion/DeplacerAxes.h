@@ -12,9 +12,10 @@ namespace tarvel {
 enum class Allure { Normale, Courte };
 
 // Refuses the whole move, with one red log line naming the first axis whose
-// target is outside its limits (inclusive) or a travel too long to count, and
-// changes nothing; returns false. Otherwise plays it: NbPas + 1 frames, the
-// tool frame and the jog boxes shown, the green light on; returns true.
+// target is outside its limits (inclusive; a NaN is outside) or a travel too
+// long to count, and changes nothing; returns false. Otherwise plays it:
+// NbPas + 1 frames, the tool frame and the jog boxes shown, the green light
+// on; returns true.
 bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure = Allure::Normale);
 
 // The number of steps of the move from PositionDepart to PositionCible: one

@@ -8,6 +8,7 @@
 #include "kinematics/ModeleInverse.h"
 #include "motion/DeplacerAxes.h"
 #include "program/LigneProgramme.h"
+#include "program/SuiviOrientation.h"
 
 namespace tarvel {
 
@@ -65,7 +66,7 @@ private:
             case MOVEA:
             case MOVESV:
             case MOVESA:
-                return Cartesien(decodee.code, compte);
+                return Cartesien(decodee, compte);
             case PAUSE:
                 return Pause();
             case END:
@@ -78,6 +79,7 @@ private:
     // A seventh axis without a seventh argument keeps its last target, as
     // the axes beyond the file's NB_axe do.
     std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte) {
+        orientation_.AutreLigne(decodee.nbArguments);
         for (int k = 1; k <= nbAxes_; ++k) {
             double& cible = etat_.PositionCible[I(k)];
             cible = k < 7 ? arguments_[I(k)] : decodee.septieme.value_or(cible);
@@ -86,14 +88,17 @@ private:
         return Deplacer(Allure::Normale);
     }
 
-    // Entries 4 to 6 go to the solver as they are: after a MOVEV they still
-    // hold its direction vector.
-    std::optional<FinExecution> Cartesien(int16_t code, CompteRenduLigne& compte) {
+    // The six-axis arm takes its whole orientation from entries 4 to 6, kept
+    // from line to line as it was given; the other kinds take C alone.
+    std::optional<FinExecution> Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte) {
+        const int16_t code = decodee.code;
         const bool direction = code == MOVEV || code == MOVESV;
         Vecteur point{arguments_[1], arguments_[2], arguments_[3]};
-        const double C = etat_.robot.Type == 3 && direction ? 0 : arguments_[6];
+        OrientationLigne o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6],
+                           direction};
+        if (etat_.robot.Type == 2) o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
         const ConfigurationBras config = ihm_.Configuration();
-        const Resolution r = ResoudreDestination(etat_.robot, point, arguments_[4], arguments_[5], C, direction,
+        const Resolution r = ResoudreDestination(etat_.robot, point, o.A, o.B, o.C, o.direction,
                                                  config.positionHaute, config.positionGauche, resultat_, ihm_);
         if (r != Resolution::Atteinte) return Inaccessible(r);
         for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[I(k)] = resultat_[I(k)];
@@ -143,6 +148,7 @@ private:
     SourceProgramme& programme_;
     int nbAxes_ = 0;
     ArgumentsLigne arguments_{};
+    SuiviOrientation orientation_;
     ValeursAxes resultat_{};
     FinExecution finSurArret_ = FinExecution::Arret;
 };

@@ -59,6 +59,7 @@ void LireArguments(std::string_view ligne, ArgumentsLigne& arguments, LigneDecod
         const double valeur = LireNombre(std::string_view(liste).substr(debut, fin - debut));
         if (i < arguments.size()) arguments[i] = valeur;
         if (i == arguments.size()) decodee.septieme = valeur;
+        decodee.nbArguments = static_cast<int>(i);
         if (fin == std::string::npos) return;
         debut = fin + 1;
     }

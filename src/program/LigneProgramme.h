@@ -34,6 +34,8 @@ struct LigneDecodee {
     // A seventh argument belongs to this line only: the seventh axis of a
     // MOVEJ or MOVESJ. Further arguments are ignored.
     std::optional<double> septieme;
+    // How many values the line's list gives, those past the sixth included.
+    int nbArguments = 0;
 };
 
 // Tabs become blanks, the leading blanks go, then every CR and every LF.

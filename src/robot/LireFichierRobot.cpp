@@ -97,12 +97,12 @@ Element LireElement(const Lecteur& l, int i) {
     return e;
 }
 
-// A triple "x,y,z"; false when it has fewer than three items.
+// A triple "x,y,z"; false when it has fewer than three items. An empty item
+// is an item: it reads 0, as any text without a number does.
 bool LireTriple(const std::string& texte, std::array<double, 3>& v) {
     std::string reste = texte;
     for (std::size_t k = 0; k < 3; ++k) {
         if (k < 2 && reste.find(',') == std::string::npos) return false;
-        if (k == 2 && reste.empty()) return false;
         v[k] = LireNombre(k < 2 ? TexteAvant(reste, ',') : TexteAvant(reste + ",", ','));
         reste = TexteApres(reste, ',');
     }

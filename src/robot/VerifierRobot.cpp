@@ -60,6 +60,24 @@ std::string VerifierElement(const Element& e, int i, int dernier) {
     return "";
 }
 
+// What the solver of the robot's kind reads and writes must be axes of the
+// robot: the six-axis arms (kinds 2 and 3) the last six axes N - 5 to N; the
+// planar arm (kind 1) axes 1 to 4, its linear axis first or third. Other
+// kinds have no solver.
+std::string VerifierModele(const Robot& r) {
+    const std::string n = std::to_string(r.NB_axe);
+    if ((r.Type == 2 || r.Type == 3) && r.NB_axe < 6) {
+        return "Type " + std::to_string(r.Type) + " : le bras six axes demande au moins 6 axes, NB_axe = " + n;
+    }
+    if (r.Type != 1) return "";
+    if (r.NB_axe < 4) return "Type 1 : le bras plan demande au moins 4 axes, NB_axe = " + n;
+    if (r.PositionLineaire != 1 && r.PositionLineaire != 3) {
+        return "Type 1 : l'axe linéaire doit être l'élément 1 ou 3, PositionLineaire = " +
+               std::to_string(r.PositionLineaire);
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string VerifierRobot(const Robot& r) {
@@ -70,7 +88,7 @@ std::string VerifierRobot(const Robot& r) {
     for (int i = 0; i <= dernier; ++i) {
         if (auto e = VerifierElement(r.Elements[static_cast<std::size_t>(i)], i, dernier); !e.empty()) return e;
     }
-    return "";
+    return VerifierModele(r);
 }
 
 }  // namespace tarvel

@@ -1,16 +1,21 @@
 // Any bytes as a robot definition file: reading either succeeds or throws
 // ErreurTarvel; a robot the check accepts is walked as the tool frame, the
 // drawing (associated elements and jacks included) and the joint frames walk
-// it, so that no index an accepted file gives can reach past its elements.
+// it, its kind's solver is asked for a few destinations in every arm
+// configuration, and one joint move is played, so that no index an accepted
+// file gives can reach past its elements.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
 
 #include "OutilsFuzz.h"
 #include "app/Erreurs.h"
+#include "app/Etat.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ModeleInverse.h"
 #include "kinematics/PlacementDessin.h"
 #include "kinematics/Verin.h"
+#include "motion/DeplacerAxes.h"
 #include "robot/LireFichierRobot.h"
 
 namespace {
@@ -42,6 +47,70 @@ void ParcourirCommeLeDessin(Robot& r) {
     }
 }
 
+// The window, with nothing shown.
+class IhmMuette : public Ihm {
+public:
+    void EcrireLog(const std::string&, int16_t) override {}
+    void EffacerLog() override {}
+    void MessageErreur(const std::string&, const std::string&) override {}
+    void Voyant(int16_t, bool) override {}
+    void Redessiner() override {}
+    void AfficherRepereOutil(const RepereOutil&) override {}
+    void EcrireAxe(int, const std::string&) override {}
+    ConfigurationBras Configuration() override { return {}; }
+    void SurbrillanceReprise(bool) override {}
+    void PointeurSurReprise() override {}
+    void TraiterEvenements() override {}
+};
+
+// The tool point where it stands, then points beside and behind it, with
+// angles and with a direction, in each of the four configurations. The first
+// answer found, or else every axis at its upper limit, is played as a joint
+// move; a played move ends exactly on its targets, and those lie within the
+// limits (a computed axis apart).
+void ResoudreEtDeplacer(const Robot& r) {
+    IhmMuette ihm;
+    Etat etat;
+    etat.robot = r;
+    etat.VitesseSimulation = 1;
+    const Vecteur ici = CalculRepereOutil(etat.robot).Pt;
+    const struct {
+        Vecteur p;
+        double A, B, C;
+        bool direction;
+    } destinations[] = {
+        {ici, 0, 0, 0, false},
+        {{ici.x + 100, ici.y - 50, ici.z + 30}, 30, -20, 45, false},
+        {{-ici.x, -ici.y, ici.z}, 0, 0.5, 1, true},
+    };
+    bool trouve = false;
+    for (const auto& d : destinations) {
+        for (int configuration = 0; configuration < 4; ++configuration) {
+            Vecteur p = d.p;
+            ValeursAxes resultat{};
+            Resolution res = ResoudreDestination(r, p, d.A, d.B, d.C, d.direction, configuration & 1,
+                                                 configuration & 2, resultat, ihm);
+            if (res == Resolution::Atteinte && !trouve) {
+                etat.PositionCible = resultat;
+                trouve = true;
+            }
+        }
+    }
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        etat.PositionDepart[i] = r.Elements[i].Valeur;
+        if (!trouve) etat.PositionCible[i] = r.Elements[i].Maxi_axe;
+    }
+    if (!DeplacerAxes(etat, ihm, Allure::Courte)) return;
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const auto& e = etat.robot.Elements[i];
+        // A computed axis takes its value from the axes it follows, whatever its target.
+        if (e.Type_axe == AxeCalcule) continue;
+        Verifier(e.Valeur == etat.PositionCible[i] && e.Valeur >= e.Mini_axe && e.Valeur <= e.Maxi_axe);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille) {
@@ -61,5 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille
     ParcourirCommeLeDessin(r);
     ValeursAxes valeurs{};
     for (int n = -1; n <= r.DernierElement() + 1; ++n) CalculRepereElement(r, valeurs, n);
+    ResoudreEtDeplacer(r);
     return 0;
 }

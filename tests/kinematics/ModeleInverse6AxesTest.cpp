@@ -261,7 +261,14 @@ TEST(ModeleInverse6Axes, AWristBehindTheBaseAxisIsReachedLeaningBackWhenTheFront
         ValeursAxes v{};
         IhmEnregistreur ihm;
         ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, d.haute, d.gauche, v, ihm)) << k.nom;
-        EXPECT_TRUE(ihm.lignes.empty()) << k.nom;
+        // The swing round is told in one line, without a light; the front answer says nothing.
+        if (k.derriere) {
+            ASSERT_EQ(ihm.lignes.size(), 1u) << k.nom;
+            EXPECT_EQ(ihm.lignes[0].texte, "Configuration arrière : base retournée d'un demi-tour");
+            EXPECT_EQ(ihm.lignes[0].voyant, SansVoyant);
+        } else {
+            EXPECT_TRUE(ihm.lignes.empty()) << k.nom;
+        }
         EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
         for (int i = 1; i <= 6; ++i) {
             const Element& e = r.Elements[static_cast<std::size_t>(i)];
@@ -273,6 +280,60 @@ TEST(ModeleInverse6Axes, AWristBehindTheBaseAxisIsReachedLeaningBackWhenTheFront
             EXPECT_TRUE(EgalAuTourPres(v[1], k.pose[1] + 180, 1e-9)) << k.nom << ": " << v[1];
         }
     }
+}
+
+// With the second wrist axis straight only the sum of axes 4 and 6 sets the
+// tool: axis 4 keeps its current value and axis 6 takes the rest, by the
+// whole turn nearest its own current value. A bent wrist is solved as from
+// any other pose.
+TEST(ModeleInverse6Axes, AStraightWristKeepsAxis4AndGivesTheRestToAxis6) {
+    struct Cas {
+        const char* nom;
+        ValeursAxes actuelle, pose;
+        double axe4, axe6;
+    };
+    const Cas cas[] = {
+        {"home from home", {}, {}, 0, 0},
+        {"home with the wrist turned", {0, 0, 0, 0, 30, 0, -30}, {}, 30, -30},
+        {"another pose", {}, {0, 20, 30, 10, 40, 0, 50}, 0, 90},
+        {"the roll's nearest turn", {0, 0, 0, 0, 0, 0, 300}, {}, 0, 360},
+        {"the rest across the half turn", {0, 0, 0, 0, -150, 0, 0}, {0, 0, 0, 0, 100, 0, 100}, -150, -10},
+    };
+    for (const Cas& k : cas) {
+        Robot r = BrasEssai();
+        essai::Placer(r, k.actuelle);
+        Destination d = DestinationDe(r, k.pose);
+        for (bool gauche : {false, true}) {
+            ValeursAxes v{};
+            IhmEnregistreur ihm;
+            ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, false, gauche, v, ihm)) << k.nom;
+            EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
+            EXPECT_TRUE(Egal(v[5], 0, 1e-9)) << k.nom << ": " << v[5];
+            EXPECT_EQ(v[4], k.axe4) << k.nom << ", left " << gauche;
+            EXPECT_TRUE(Egal(v[6], k.axe6, 1e-9)) << k.nom << ", left " << gauche << ": " << v[6];
+        }
+    }
+
+    // Axis 6 cannot take the rest within its limits: axis 4 does not stay.
+    Robot r = BrasEssai();
+    r.Elements[6].Mini_axe = -90;
+    r.Elements[6].Maxi_axe = 90;
+    essai::Placer(r, {0, 0, 0, 0, 170, 0, 0});
+    Destination d = DestinationDe(r, {});
+    ValeursAxes v{};
+    IhmEnregistreur ihm;
+    ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, false, false, v, ihm));
+    EXPECT_NE(v[4], 170);
+
+    // A bent wrist: the current pose changes nothing.
+    const ValeursAxes courbe{0, 20, 30, 10, 40, 1e-6, 50};
+    Robot depuisZero = BrasEssai(), depuisAilleurs = BrasEssai();
+    essai::Placer(depuisAilleurs, {0, 0, 0, 0, 30, 0, -30});
+    d = DestinationDe(depuisZero, courbe);
+    ValeursAxes a{}, b{};
+    ASSERT_TRUE(ModeleInverse6Axes(depuisZero, d.p, d.A, d.B, d.C, false, false, false, a, ihm));
+    ASSERT_TRUE(ModeleInverse6Axes(depuisAilleurs, d.p, d.A, d.B, d.C, false, false, false, b, ihm));
+    EXPECT_EQ(a, b);
 }
 
 TEST(ModeleInverse6Axes, ADirectionGivesTheApproachAxis) {

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "IhmEnregistreur.h"
 #include "motion/DeplacerAxes.h"
@@ -89,6 +90,35 @@ TEST(DeplacerAxes, RefusalNamesFirstAxisAndMovesNothing) {
 
     etat.PositionCible = {0, 0, 360, 0, -360, 0, 0, 0};  // limits are inclusive
     EXPECT_TRUE(DeplacerAxes(etat, ihm));
+}
+
+// A target that is no number, or no finite one, is outside every limit: the
+// move is refused on the first such axis and nothing moves.
+TEST(DeplacerAxes, NonFiniteTargetIsRefusedLikeOneOutOfLimits) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        int axe;
+        double cible;
+        Allure allure;
+        const char* message;
+    } cas[] = {
+        {1, nan, Allure::Normale, "Axe 1 hors Limites  !!!!!"}, {4, nan, Allure::Courte, "Axe 4 hors Limites"},
+        {7, -nan, Allure::Normale, "Axe 7 hors Limites  !!!!!"}, {2, inf, Allure::Normale, "Axe 2 hors Limites  !!!!!"},
+        {6, -inf, Allure::Courte, "Axe 6 hors Limites"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.message);
+        Etat etat = EtatSeptAxes();
+        IhmEnregistreur ihm;
+        etat.PositionCible = {0, 1, 2, 3, 4, 5, 6, 7};
+        etat.PositionCible[static_cast<std::size_t>(c.axe)] = c.cible;
+        EXPECT_FALSE(DeplacerAxes(etat, ihm, c.allure));
+        ASSERT_EQ(ihm.lignes.size(), 1u);
+        EXPECT_EQ(ihm.lignes[0].texte, c.message);
+        EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
+        EXPECT_EQ(ihm.images, 0);
+        for (const Element& e : etat.robot.Elements) EXPECT_EQ(e.Valeur, 0);
+    }
 }
 
 }  // namespace

@@ -122,6 +122,48 @@ TEST(Batch, SampleProgramsRunToTheEndAndReachTheirDestinations) {
     }
 }
 
+// A Cartesian line that omits its orientation keeps the tool's orientation
+// of the line before, whether that line gave a direction (MOVEV) or angles
+// (MOVEA): the tool's axes after the second line are those after the first.
+// A line that gives the roll A alone keeps the approach of the direction.
+TEST(Batch, CartesianLineWithoutOrientationKeepsTheToolsAxes) {
+    const struct {
+        const char* programme;
+        bool memeAxeZ;
+    } cas[] = {
+        {"MOVEV(550,-250,600,1,-0.5,-0.3)\r\nMOVEA(550,-250,500)", true},
+        {"MOVEV(600,0,500,0,1,0)\r\nMOVESA(600,50,500)", true},
+        {"MOVEA(620,-150,550,30,10,-20)\r\nMOVEV(620,150,550)", true},
+        {"MOVESA(620,-150,550,30,10,-20)\r\nMOVESV(620,150,550)", true},
+        {"MOVESV(550,-250,600,1,-0.5,-0.3)\r\nMOVEV(550,-250,500)", true},
+        {"MOVEA(620,-150,550,30,10,-20)\r\nMOVESA(620,150,550)", true},
+        {"MOVEV(550,-250,600,1,-0.5,-0.3)\r\nMOVEA(550,-200,600,15)", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.programme);
+        DossierTemporaire d;
+        const auto s = LancerBatch(Exemple("Bras6.dat", d.Ecrire("p.v+", c.programme)) + " --csv " + d.Chemin("t.csv"));
+        ASSERT_EQ(s.code, 0) << s.sortie;
+        const Trajectoire t = LireCsv(d.Lire("t.csv"));
+        EXPECT_TRUE(Egal(t.Vecteur3(2, "vx_"), t.Vecteur3(1, "vx_"), 1e-9));
+        EXPECT_EQ(Egal(t.Vecteur3(2, "vz_"), t.Vecteur3(1, "vz_"), 1e-9), c.memeAxeZ);
+        EXPECT_FALSE(Egal(t.Vecteur3(2, "outil_"), t.Vecteur3(1, "outil_"), 1));
+    }
+}
+
+// A destination behind the six-axis arm's base, where the front answer would
+// turn the base past its limit, is reached leaning back: the run says so once,
+// without a light; a destination in front says nothing.
+TEST(Batch, ALeaningBackAnswerIsToldInTheLog) {
+    DossierTemporaire d;
+    const std::string programme = d.Ecrire("p.v+", "MOVEA(-150,0,1000,0,-60,180)\r\nMOVEA(620,-150,550,0,0,0)");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme));
+    EXPECT_EQ(s.code, 0) << s.sortie;
+    EXPECT_NE(s.sortie.find("ligne 1 : MOVEA(-150,0,1000,0,-60,180)\n  cibles : 0 "), std::string::npos) << s.sortie;
+    EXPECT_EQ(s.sortie.substr(s.sortie.find("journal :\n")),
+              "journal :\n  Configuration arrière : base retournée d'un demi-tour\n");
+}
+
 TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
     DossierTemporaire d;
     const std::string programme = d.Ecrire("p.v+", "' essai\r\nMOVEJ(10)\nPAUSE\rXYZ\r\nEND\r\nMOVEJ(20)");
@@ -174,6 +216,7 @@ TEST(Batch, TheLogKeepsItsLastThousandLines) {
 
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
+    const std::string donnees = TARVEL_DONNEES;
     const std::string refus = d.Ecrire("refus.v+", "MOVEJ(10)\r\nMOVEJ(0,200)\r\nMOVEJ(5)");
     const std::string loin = d.Ecrire("loin.v+", "MOVEA(5000,0,0,0,0,0)");
     const std::string bon = d.Ecrire("bon.v+", "MOVEJ(10)");
@@ -195,6 +238,9 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : fichier de réglages introuvable : " + d.Chemin("vide") + "/Tarvel.ini\n"},
         {"--robot " + d.Chemin("absent.dat") + " " + bon, 66,
          "tarvel-batch : fichier robot introuvable : " + d.Chemin("absent.dat") + "\n"},
+        {"--dossier " + donnees + " --robot Bras6.dat " + bon, 0, ""},
+        {"--dossier " + donnees + " --robot absent.dat " + bon, 66,
+         "tarvel-batch : fichier robot introuvable : absent.dat, ni dans " + donnees + "/Robot_def/\n"},
         {Exemple("Bras6.dat", refus), 2, "tarvel-batch : mouvement refusé à la ligne 2\n"},
         {Exemple("Bras6.dat", loin), 2, "tarvel-batch : point inaccessible à la ligne 1\n"},
         {Exemple("Bras6.dat", bon) + " --csv " + d.Chemin("absent/t.csv"), 73, ""},
@@ -208,6 +254,9 @@ TEST(Batch, ExitStatusesAndMessages) {
         }
     }
     EXPECT_EQ(LancerBatch("--help").sortie.rfind("Usage : tarvel-batch", 0), 0u);
+    // A bare robot name is the file of the folder's Robot_def/.
+    EXPECT_EQ(LancerBatch("--dossier " + donnees + " --robot Bras6.dat " + refus).sortie,
+              LancerBatch(Exemple("Bras6.dat", refus)).sortie);
     EXPECT_NE(LancerBatch(Exemple("Bras6.dat", refus))
                   .sortie.find("journal :\n  Axe 2 hors Limites  !!!!!  (voyant rouge)\n"),
               std::string::npos);

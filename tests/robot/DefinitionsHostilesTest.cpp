@@ -41,6 +41,10 @@ TEST(DefinitionsHostiles, EachBrokenRuleIsRefusedWithItsLineAndThePreviousRobotS
         {"tige-verin-hors.dat", "Element3 : la tige du vérin 8 + 1 est hors des éléments 0 à 8"},
         {"axe-sans-image.dat", "Element2 : Type_axe 7 n'est pas un axe (1 à 5)"},
         {"valeur-hors-int32.dat", "[Element1] Maxi_axe : Dépassement de capacité : 30000000000"},
+        {"six-axes-a-trois-axes.dat", "Type 2 : le bras six axes demande au moins 6 axes, NB_axe = 3"},
+        {"compense-a-cinq-axes.dat", "Type 3 : le bras six axes demande au moins 6 axes, NB_axe = 5"},
+        {"plan-a-trois-axes.dat", "Type 1 : le bras plan demande au moins 4 axes, NB_axe = 3"},
+        {"plan-lineaire-deuxieme.dat", "Type 1 : l'axe linéaire doit être l'élément 1 ou 3, PositionLineaire = 2"},
     };
     for (const Cas& c : cas) {
         Chargement ch;

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(f.Trouver<QLineEdit>("Pt_0")->text(), QString("-100"));
         QCOMPARE(f.Trouver<QLineEdit>("Mat_0")->text(), QString("1"));
         std::string fichier =
-            Robot(f, "Element=8\r\nNB_axe=1\r\nType=2\r\nMatrice=1\r\n",
+            Robot(f, "Element=8\r\nNB_axe=1\r\nMatrice=1\r\n",
                   "[Element1]\r\nType_axe=1\r\n[Matrice]\r\nPt=0.1,0,0\r\nVx=0.5,0.25,0\r\nVy=0,1,0\r\nVZ=0,0,1\r\n");
         QVERIFY(f.fenetre->Init_robot(fichier));
         QCOMPARE(f.Trouver<QLineEdit>("Mat_0")->text(), QString("0.5"));

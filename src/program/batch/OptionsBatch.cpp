@@ -21,7 +21,8 @@ Options :
   --dossier DOSSIER  dossier qui contient Tarvel.ini et Robot_def/
                      (par défaut, celui de l'exécutable)
   --robot FICHIER    fichier de définition du robot (par défaut, le robot
-                     courant de Tarvel.ini)
+                     courant de Tarvel.ini) ; un nom seul, absent du dossier
+                     courant, est cherché dans Robot_def/ du DOSSIER
   --csv FICHIER      écrit la trajectoire : une ligne par pas
                      d'interpolation (ligne, pas, axes, point outil, axes x
                      et z de l'outil) ; le dernier pas d'un mouvement est la

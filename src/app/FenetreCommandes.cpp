@@ -19,7 +19,7 @@ void FenetrePrincipale::ConnecterMenus() {
     };
     menu("mnuQuiter", [] { QApplication::quit(); });
     menu("mnuRazLog", [this] { EffacerLog(); });
-    menu("mnuVersion", [this] { (new APropos(this))->show(); });
+    menu("mnuVersion", [this] { APropos::Montrer(this); });
     menu("mnuChargerRobot", [this] { previsu_->Ouvrir(); });
     menu("mnuVueDessous", [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);

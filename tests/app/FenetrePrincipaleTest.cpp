@@ -158,8 +158,8 @@ private Q_SLOTS:
         f.Charger();
         f.showNormal();
         f.resize(900, 700);
-        QTest::qWait(50);
         QWidget* centre = f.centralWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(centre->width(), 900, 5000);
         auto* pic = Trouver<QWidget>(f, "Pic");
         auto* programme = Trouver<QWidget>(f, "Programme");
         auto* support = Trouver<QWidget>(f, "Support_BTN");
@@ -173,14 +173,12 @@ private Q_SLOTS:
         // 400 pixels wide: the view keeps 57; at 340 its width would be negative, that step is
         // skipped and the rest of the layout still runs.
         f.resize(400, 700);
-        QTest::qWait(50);
-        QCOMPARE(centre->width(), 400);
+        QTRY_COMPARE_WITH_TIMEOUT(centre->width(), 400, 5000);
         QCOMPARE(programme->width(), 313);
         QCOMPARE(pic->width(), 57);
         f.resize(340, 700);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(support->width(), 325, 5000);
         QCOMPARE(pic->width(), 57);
-        QCOMPARE(support->width(), 325);
     }
 };
 

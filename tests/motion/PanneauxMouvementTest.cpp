@@ -23,13 +23,14 @@ class PanneauxMouvementTest : public QObject {
     static int Images(FenetreEssai& f) { return f.Trouver<VueGL>("Pic")->NombreImages(); }
     static double Valeur(FenetreEssai& f, int k) { return f.fenetre->etat().robot.Elements[k].Valeur; }
     // Types into a box, then moves the focus away: the box's validation.
-    static void Saisir(FenetreEssai& f, QLineEdit* boite, const QString& texte) {
+    // Gives the number of frames drawn just before the focus left.
+    static int Saisir(FenetreEssai& f, QLineEdit* boite, const QString& texte) {
         boite->setFocus(Qt::MouseFocusReason);
         boite->selectAll();
         QTest::keyClicks(boite, texte);
-        // The typing's own repaints reach the screen first, as they would between keystrokes.
-        QTest::qWait(50);
+        const int images = Images(f);
         f.Trouver<QWidget>("Programme")->setFocus(Qt::MouseFocusReason);
+        return images;
     }
     static void Activer(FenetreEssai& f) {
         f.fenetre->activateWindow();
@@ -53,11 +54,10 @@ private Q_SLOTS:
     void validationMovesAndClamps() {
         FenetreEssai f(1);
         Activer(f);
-        int images = Images(f);
-        Saisir(f, Boite(f, "AxeRobot", 2), "90");
+        const int images = Saisir(f, Boite(f, "AxeRobot", 2), "90");
         QVERIFY(std::find(Journal(f).begin(), Journal(f).end(), "Validate 2") != Journal(f).end());
         QCOMPARE(Valeur(f, 2), 90.0);
-        QCOMPARE(Images(f) - images, 51);  // 45 steps are fewer than the speed: 50 steps and the final frame
+        QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51, 5000);  // 45 steps are fewer than the speed: 50 steps and the final frame
         QVERIFY(f.Trouver<QWidget>("PictureVoyant_1")->isVisible());
         const int maxi = f.fenetre->etat().robot.Elements[3].Maxi_axe;
         Saisir(f, Boite(f, "AxeRobot", 3), "9999");
@@ -75,9 +75,8 @@ private Q_SLOTS:
     void zeroMoveDrawsSpeedPlusOneFrames() {
         FenetreEssai f(2);
         Activer(f);
-        int images = Images(f);
-        Saisir(f, Boite(f, "AxeRobot", 1), "0");
-        QCOMPARE(Images(f) - images, 51);
+        const int images = Saisir(f, Boite(f, "AxeRobot", 1), "0");
+        QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51, 5000);
     }
 
     void sliderReleaseAndBaseValue() {

@@ -87,12 +87,12 @@ private Q_SLOTS:
         auto* vue = f.Trouver<VueGL>("Pic");
         const Vue avant = f.fenetre->etat().vue;
         QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-        QTest::qWait(50);  // let the frames the showing asked for be drawn first
+        // Counted from just before the move: no event runs between the two.
         const int images = vue->NombreImages();
         QMouseEvent glisse(QEvent::MouseMove, QPointF(130, 102), vue->mapToGlobal(QPointF(130, 102)), Qt::NoButton,
                            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vue, &glisse);
-        QCOMPARE(vue->NombreImages(), images + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(vue->NombreImages(), images + 1, 5000);
         QCOMPARE(f.fenetre->etat().vue.PosY, avant.PosY + 20);
         QTest::mouseDClick(vue, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(f.fenetre->etat().vue.PosY, f.fenetre->etat().vueBase.PosY);

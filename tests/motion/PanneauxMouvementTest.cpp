@@ -1,12 +1,16 @@
 // The jog and destination panels driven through their real controls.
+#include <QAction>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
 #include "FenetreEssai.h"
+#include "IhmEnregistreur.h"
 #include "app/MessageLog.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ModeleInverse.h"
 #include "view/VueGL.h"
 
 namespace tarvel {
@@ -36,6 +40,22 @@ class PanneauxMouvementTest : public QObject {
         f.fenetre->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
     }
+    // Clicks into a box and types over its text; the box keeps the focus.
+    static void Taper(QLineEdit* boite, const QString& texte) {
+        QTest::mouseClick(boite, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(boite->hasFocus(), 5000);
+        boite->selectAll();
+        QTest::keyClicks(boite, texte);
+    }
+    static long Validations(FenetreEssai& f, int axe) {
+        return std::count(Journal(f).begin(), Journal(f).end(), "Validate " + std::to_string(axe));
+    }
+    // A destination near the tool's start point, where every sample robot reaches.
+    static void DestinationProche(FenetreEssai& f) {
+        const Vecteur depart = f.fenetre->etat().repereOutil.Pt;
+        const double but[] = {depart.x - 60, depart.y + 40, depart.z - 30};
+        for (int c = 0; c < 3; ++c) Boite(f, "AxeDestination", c)->setText(QString::number(but[c]));
+    }
 
 private Q_SLOTS:
     void boxRoundingRule() {
@@ -57,7 +77,8 @@ private Q_SLOTS:
         const int images = Saisir(f, Boite(f, "AxeRobot", 2), "90");
         QVERIFY(std::find(Journal(f).begin(), Journal(f).end(), "Validate 2") != Journal(f).end());
         QCOMPARE(Valeur(f, 2), 90.0);
-        QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51, 5000);  // 45 steps are fewer than the speed: 50 steps and the final frame
+        QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51,
+                                  5000);  // 45 steps are fewer than the speed: 50 steps and the final frame
         QVERIFY(f.Trouver<QWidget>("PictureVoyant_1")->isVisible());
         const int maxi = f.fenetre->etat().robot.Elements[3].Maxi_axe;
         Saisir(f, Boite(f, "AxeRobot", 3), "9999");
@@ -126,6 +147,121 @@ private Q_SLOTS:
                      QString("Axe %1 hors Limites  !!!!!").arg(robot == 4 ? 2 : 1));
             QCOMPARE(f.fenetre->etat().repereOutil.Pt.x, depart.x);
         }
+    }
+
+    // A command first completes the edit of the focused box, as leaving it
+    // would: the typed value is played before the command runs, and the next
+    // focus change does not play it again.
+    void commandCompletesTheEditFirst_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<double>("axe1");         // axis 1 after the command; NaN: not checked
+        QTest::addColumn<bool>("validationLue");  // the command leaves the "Validate 1" line in the log
+        const double libre = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("Goto") << "CommandGoto" << libre << true;
+        QTest::newRow("Undo") << "CommandUndo" << 0.0 << true;
+        QTest::newRow("Redo") << "CommandRedo" << 0.0 << true;
+        QTest::newRow("menu command") << "mnuRazLog" << 30.0 << false;
+        QTest::newRow("program run") << "mnuExecute" << 30.0 << false;
+    }
+
+    void commandCompletesTheEditFirst() {
+        QFETCH(QString, commande);
+        QFETCH(double, axe1);
+        QFETCH(bool, validationLue);
+        FenetreEssai f(1);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        DestinationProche(f);
+        f.fenetre->etat().FichierProgramme = f.dossier.Chemin("essai.v+");
+        f.Trouver<QTextEdit>("Programme")->setPlainText("' rien");
+        Taper(Boite(f, "AxeRobot", 1), "30");
+        QCOMPARE(Validations(f, 1), 0L);
+        if (commande.startsWith("mnu")) {
+            f.Trouver<QAction>(commande)->trigger();
+        } else {
+            QTest::mouseClick(f.Trouver<QToolButton>(commande), Qt::LeftButton);
+        }
+        if (!std::isnan(axe1)) QCOMPARE(Valeur(f, 1), axe1);
+        QCOMPARE(Validations(f, 1), validationLue ? 1L : 0L);
+        const auto atteinte = std::find_if(Journal(f).begin(), Journal(f).end(),
+                                           [](const std::string& l) { return l.rfind("Position atteinte :", 0) == 0; });
+        if (commande == "CommandGoto") {
+            QVERIFY(atteinte != Journal(f).end());
+            QVERIFY(std::find(Journal(f).begin(), atteinte, "Validate 1") != atteinte);
+        }
+
+        const std::vector<std::string> avant = Journal(f);
+        const double pose = Valeur(f, 1);
+        QTest::mouseClick(f.Trouver<QTextEdit>("Programme")->viewport(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(f.Trouver<QTextEdit>("Programme")->hasFocus(), 5000);
+        QCOMPARE(Journal(f), avant);
+        QCOMPARE(Valeur(f, 1), pose);
+    }
+
+    // An edit of the user frame reaches the robot before Goto solves, whether
+    // Goto or Enter completes it.
+    void userFrameEditIsUsedByGoto_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("entree");
+        QTest::newRow("Pt(0), Goto") << "Pt_0"
+                                     << "-50" << false;
+        QTest::newRow("Pt(2), Goto") << "Pt_2"
+                                     << "20" << false;
+        QTest::newRow("Mat(1), Goto") << "Mat_1"
+                                      << "0.1" << false;
+        QTest::newRow("Pt(0), Enter") << "Pt_0"
+                                      << "-50" << true;
+        QTest::newRow("Mat(1), Enter") << "Mat_1"
+                                       << "0.1" << true;
+    }
+
+    void userFrameEditIsUsedByGoto() {
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        QFETCH(bool, entree);
+        FenetreEssai f(1);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        DestinationProche(f);
+        const Robot avant = f.fenetre->etat().robot;
+        Taper(f.Trouver<QLineEdit>(boite), texte);
+        if (entree) {
+            QTest::keyClick(f.Trouver<QLineEdit>(boite), Qt::Key_Return);
+            QVERIFY(f.fenetre->etat().robot.Pt != avant.Pt ||
+                    f.fenetre->etat().robot.MatriceRepere != avant.MatriceRepere);
+        }
+        QTest::mouseClick(f.Trouver<QToolButton>("CommandGoto"), Qt::LeftButton);
+        const Robot& robot = f.fenetre->etat().robot;
+        const double attendu = texte.toDouble();
+        QCOMPARE(boite == "Pt_0" ? robot.Pt.x : boite == "Pt_2" ? robot.Pt.z : robot.MatriceRepere[1][0], attendu);
+        // The pose reached is the solver's answer for the new frame.
+        Vecteur point{Boite(f, "AxeDestination", 0)->text().toDouble(),
+                      Boite(f, "AxeDestination", 1)->text().toDouble(),
+                      Boite(f, "AxeDestination", 2)->text().toDouble()};
+        ValeursAxes cible{};
+        IhmEnregistreur ihm;
+        QCOMPARE(ResoudreDestination(robot, point, 0, 0, 0, false, false, false, cible, ihm), Resolution::Atteinte);
+        for (int k = 1; k <= robot.NB_axe; ++k)
+            QVERIFY(std::abs(Valeur(f, k) - cible[static_cast<std::size_t>(k)]) < 1e-9);
+    }
+
+    // Enter completes the edit of a jog box (its move, played once) and of a
+    // destination box (the move to the destination).
+    void enterCompletesTheEdit() {
+        FenetreEssai f(1);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        Taper(Boite(f, "AxeRobot", 1), "30");
+        QTest::keyClick(Boite(f, "AxeRobot", 1), Qt::Key_Return);
+        QCOMPARE(Valeur(f, 1), 30.0);
+        QCOMPARE(Validations(f, 1), 1L);
+        DestinationProche(f);
+        Taper(Boite(f, "AxeDestination", 0), Boite(f, "AxeDestination", 0)->text());
+        QTest::keyClick(Boite(f, "AxeDestination", 0), Qt::Key_Return);
+        QVERIFY2(Journal(f).back().rfind("Position atteinte :", 0) == 0, Journal(f).back().c_str());
+        // The jog box's edit was completed by Enter: leaving it later plays nothing again.
+        QCOMPARE(Validations(f, 1), 1L);
     }
 
     void withoutRobotTheButtonsSaySo() {

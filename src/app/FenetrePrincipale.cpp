@@ -81,7 +81,7 @@ void FenetrePrincipale::CreerSupport() {
     commandes_ = new PanneauCommandes(support_);
     // The log lies over the background picture of the command panel.
     log_ = new MessageLog(support_);
-    log_->setGeometry(RectTwips(9840, 1200, 3135, 2325));
+    log_->setGeometry(RectTwips(9840 + kElargissementPosition, 1200, 3135, 2325));
     log_->raise();
 }
 

@@ -1,7 +1,11 @@
 // The jog and destination panels driven through their real controls.
 #include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
@@ -46,6 +50,19 @@ class PanneauxMouvementTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(boite->hasFocus(), 5000);
         boite->selectAll();
         QTest::keyClicks(boite, texte);
+    }
+    // The width a box gives its text, as QLineEdit lays it out: the contents
+    // of its frame less its text margins and its own 2 pixels each side.
+    static int LargeurTexte(QLineEdit* boite) {
+        QStyleOptionFrame option;
+        option.initFrom(boite);
+        option.rect = boite->contentsRect();
+        option.lineWidth =
+            boite->hasFrame() ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, boite) : 0;
+        const QRect zone = boite->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, boite)
+                               .marginsRemoved(boite->textMargins());
+        return zone.width() - 2 * 2;
     }
     static long Validations(FenetreEssai& f, int axe) {
         return std::count(Journal(f).begin(), Journal(f).end(), "Validate " + std::to_string(axe));
@@ -262,6 +279,73 @@ private Q_SLOTS:
         QVERIFY2(Journal(f).back().rfind("Position atteinte :", 0) == 0, Journal(f).back().c_str());
         // The jog box's edit was completed by Enter: leaving it later plays nothing again.
         QCOMPARE(Validations(f, 1), 1L);
+    }
+
+    // Each box shows the longest text it can be given in full, or, for the
+    // user frame's exact values, holds it whole in its tooltip.
+    void boxesShowTheirLongestText_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("premiere");
+        QTest::addColumn<int>("derniere");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("bulle");  // a tooltip with the whole text will do
+        QTest::newRow("tool point") << "AxeAbsolu" << 0 << 2 << "-12345.678" << false;
+        QTest::newRow("tool vectors") << "AxeAbsolu" << 3 << 11 << "-0.866" << false;
+        QTest::newRow("destination") << "AxeDestination" << 0 << 5 << "-12345.678" << false;
+        QTest::newRow("frame vectors, rounded") << "Mat" << 0 << 8 << "-0.866" << false;
+        QTest::newRow("frame vectors, exact") << "Mat" << 0 << 8 << "-0.70710678118654757" << true;
+        QTest::newRow("frame point, exact") << "Pt" << 0 << 2 << "-12345.678901234567" << true;
+    }
+
+    void boxesShowTheirLongestText() {
+        QFETCH(QString, nom);
+        QFETCH(int, premiere);
+        QFETCH(int, derniere);
+        QFETCH(QString, texte);
+        QFETCH(bool, bulle);
+        FenetreEssai f(1);
+        for (int i = premiere; i <= derniere; ++i) {
+            QLineEdit* boite = Boite(f, qPrintable(nom), i);
+            boite->setText(texte);
+            const int largeur = boite->fontMetrics().horizontalAdvance(texte) + 1;
+            const bool entier = largeur <= LargeurTexte(boite);
+            QVERIFY2(entier || (bulle && boite->toolTip() == texte),
+                     qPrintable(QString("%1_%2: %3 needs %4 pixels, the box gives %5")
+                                    .arg(nom)
+                                    .arg(i)
+                                    .arg(texte)
+                                    .arg(largeur)
+                                    .arg(LargeurTexte(boite))));
+        }
+    }
+
+    // Captions whole, boxes inside their frames, frames inside the bottom
+    // panel, lights 31 x 31, destination labels bold.
+    void panelsHoldTheirControls() {
+        FenetreEssai f(1);
+        QWidget* support = f.Trouver<QWidget>("Support_BTN");
+        for (const char* cadre : {"FrameXYZABC", "FrameTransformation", "FrameDestination"}) {
+            auto* g = f.Trouver<QGroupBox>(cadre);
+            QStyleOptionGroupBox option;
+            option.initFrom(g);
+            option.text = g->title();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = g->alignment();
+            const QRect legende = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+            QVERIFY2(legende.width() >= g->fontMetrics().horizontalAdvance(g->title()) && g->rect().contains(legende),
+                     cadre);
+            QVERIFY2(QRect(QPoint(0, 0), support->size()).contains(g->geometry()), cadre);
+            for (QWidget* enfant : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(g->rect().contains(enfant->geometry()), qPrintable(enfant->objectName()));
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto* voyant = f.Trouver<QLabel>(QString("PictureVoyant_%1").arg(i));
+            QCOMPARE(voyant->size(), QSize(31, 31));
+            QCOMPARE(voyant->pixmap().size(), QSize(31, 31));
+        }
+        for (int i = 0; i < 6; ++i) QVERIFY(f.Trouver<QLabel>(QString("LabelAxeDestination_%1").arg(i))->font().bold());
     }
 
     void withoutRobotTheButtonsSaySo() {

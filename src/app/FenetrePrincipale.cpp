@@ -48,6 +48,8 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
         },
         centre);
     pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));
+    connect(pic_, &VueGL::ContexteIndisponible, this,
+            [this] { QMessageBox::warning(this, windowTitle(), "format de pixels inconnu"); });
     ConnecterMenus();
     ConnecterAffichage();
     controleurs_ = {new EditeurProgramme(*this, *programme_, etat_, *this),

@@ -14,12 +14,13 @@ namespace tarvel {
 namespace {
 
 const char* const kAvertissement =
-    "Ce logiciel est fourni tel quel, sans aucune garantie, expresse ou implicite, notamment de bon "
-    "fonctionnement, d'exactitude des simulations ou d'adéquation à un usage particulier.\n\n"
-    "Les auteurs ne pourront en aucun cas être tenus responsables des dommages, directs ou indirects, "
-    "matériels ou corporels, qui résulteraient de son utilisation, y compris de la commande d'un robot "
-    "réel à partir des programmes ou des positions qu'il produit.\n\n"
-    "Vérifiez toujours une trajectoire sur la machine, à vitesse réduite, avant de l'exécuter.";
+    "THIS SOFTWARE IS PROVIDED \"AS IS\", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT "
+    "NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND ACCURACY OF "
+    "ITS SIMULATIONS.\n\n"
+    "IN NO EVENT SHALL THE AUTHORS BE LIABLE FOR ANY DAMAGES, DIRECT OR INDIRECT, TO PROPERTY OR TO "
+    "PERSONS, ARISING FROM THE USE OF THIS SOFTWARE, INCLUDING THE CONTROL OF A REAL ROBOT FROM THE "
+    "PROGRAMS OR POSITIONS IT PRODUCES.\n\n"
+    "Always check a path on the machine itself, at reduced speed, before running it.";
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, QRect place, int taille, bool italique) {
     auto* l = Creer<QLabel>(parent, nom, place);
@@ -58,6 +59,14 @@ APropos::APropos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::MSWindowsFi
     QFont fixe = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixe.setPointSize(9);
     avertissement->setFont(fixe);
+}
+
+void APropos::Montrer(QWidget* parent) {
+    APropos* boite = parent->findChild<APropos*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!boite) boite = new APropos(parent);
+    boite->show();
+    boite->raise();
+    boite->activateWindow();
 }
 
 }  // namespace tarvel

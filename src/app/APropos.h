@@ -9,6 +9,8 @@ class APropos : public QDialog {
     Q_OBJECT
 public:
     explicit APropos(QWidget* parent);
+    // One box at a time: shows the parent's open box in front, or a new one.
+    static void Montrer(QWidget* parent);
 };
 
 }  // namespace tarvel

@@ -10,6 +10,11 @@ inline int Twips(int twips) {
     return twips / 15;
 }
 
+// The position and transformation frames are this much wider than designed,
+// so that their numbers and caption show whole; the frames on their right
+// (destination, gripper, commands and the log over them) move over by as much.
+inline constexpr int kElargissementPosition = 450;
+
 inline QRect RectTwips(int gauche, int haut, int largeur, int hauteur) {
     return {Twips(gauche), Twips(haut), Twips(largeur), Twips(hauteur)};
 }

@@ -6,6 +6,7 @@
 
 #include "app/APropos.h"
 #include "app/FenetrePrincipale.h"
+#include "app/FinSaisie.h"
 #include "chooser/PreVisu.h"
 #include "view/Navigation.h"
 #include "view/PanneauAffichage.h"
@@ -14,12 +15,16 @@
 namespace tarvel {
 
 void FenetrePrincipale::ConnecterMenus() {
+    // Connected first, so that the edit in progress is complete before any command runs.
+    for (QAction* action : menuBar()->findChildren<QAction*>()) {
+        connect(action, &QAction::triggered, this, [this] { TerminerSaisie(*this); });
+    }
     auto menu = [this](const char* nom, auto&& faire) {
         connect(menuBar()->findChild<QAction*>(nom), &QAction::triggered, this, faire);
     };
     menu("mnuQuiter", [] { QApplication::quit(); });
     menu("mnuRazLog", [this] { EffacerLog(); });
-    menu("mnuVersion", [this] { (new APropos(this))->show(); });
+    menu("mnuVersion", [this] { APropos::Montrer(this); });
     menu("mnuChargerRobot", [this] { previsu_->Ouvrir(); });
     menu("mnuVueDessous", [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);

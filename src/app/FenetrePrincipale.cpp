@@ -48,6 +48,8 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
         },
         centre);
     pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));
+    connect(pic_, &VueGL::ContexteIndisponible, this,
+            [this] { QMessageBox::warning(this, windowTitle(), "format de pixels inconnu"); });
     ConnecterMenus();
     ConnecterAffichage();
     controleurs_ = {new EditeurProgramme(*this, *programme_, etat_, *this),
@@ -81,7 +83,7 @@ void FenetrePrincipale::CreerSupport() {
     commandes_ = new PanneauCommandes(support_);
     // The log lies over the background picture of the command panel.
     log_ = new MessageLog(support_);
-    log_->setGeometry(RectTwips(9840, 1200, 3135, 2325));
+    log_->setGeometry(RectTwips(9840 + kElargissementPosition, 1200, 3135, 2325));
     log_->raise();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The destination panel's buttons, the user-frame boxes (stored when one of
-// them loses the focus) and the speed slider.
+// The destination panel's buttons (each completes the edit in progress first),
+// Enter in a destination box, the user-frame boxes (stored when the edit of
+// one of them is complete) and the speed slider.
 #include <QObject>
 
 #include "app/Etat.h"
@@ -17,9 +18,6 @@ class CommandesDestination : public QObject {
 public:
     CommandesDestination(PanneauDestination& destination, PanneauTransformation& transformation,
                          PanneauSimulation& simulation, Etat& etat, Ihm& ihm);
-
-protected:
-    bool eventFilter(QObject* cible, QEvent* evenement) override;
 
 private:
     void Aller();

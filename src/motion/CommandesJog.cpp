@@ -1,8 +1,9 @@
 #include "motion/CommandesJog.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 
 #include "app/Conventions.h"
+#include "app/FinSaisie.h"
 #include "motion/DeplacerAxes.h"
 #include "motion/PanneauJog.h"
 #include "motion/TexteAxe.h"
@@ -13,7 +14,7 @@ CommandesJog::CommandesJog(PanneauJog& panneau, Etat& etat, Ihm& ihm)
     : QObject(&panneau), panneau_(panneau), etat_(etat), ihm_(ihm) {
     for (int i = 1; i <= 7; ++i) {
         connect(panneau_.AxeRobot[i], &QLineEdit::textChanged, this, [this, i] { Arrondir(i); });
-        panneau_.AxeRobot[i]->installEventFilter(this);
+        SurFinSaisie(panneau_.AxeRobot[i], this, [this, i] { ValiderAxe(i); });
         panneau_.SliderAxeRobot[i]->installEventFilter(this);
         panneau_.PictureAxeRobot[i]->installEventFilter(this);
     }
@@ -56,16 +57,13 @@ void CommandesJog::ValiderAxe(int i) {
 
 bool CommandesJog::eventFilter(QObject* cible, QEvent* evenement) {
     for (int i = 1; i <= 7; ++i) {
-        if (cible == panneau_.AxeRobot[i] && evenement->type() == QEvent::FocusOut) {
-            // Focus leaving for another window or a menu is no validation.
-            auto raison = static_cast<QFocusEvent*>(evenement)->reason();
-            if (raison != Qt::ActiveWindowFocusReason && raison != Qt::PopupFocusReason) ValiderAxe(i);
-        } else if (cible == panneau_.SliderAxeRobot[i] && evenement->type() == QEvent::MouseButtonRelease) {
+        if (cible == panneau_.SliderAxeRobot[i] && evenement->type() == QEvent::MouseButtonRelease) {
             Ecrire(i, QString::number(panneau_.SliderAxeRobot[i]->value()));
             ValiderAxe(i);
         } else if (cible == panneau_.PictureAxeRobot[i] && evenement->type() == QEvent::MouseButtonDblClick) {
             // Without a robot there is no base value to go back to.
             if (etat_.RobotCharge && i <= etat_.robot.DernierElement()) {
+                TerminerSaisie(panneau_);
                 Ecrire(i, QString::number(etat_.robot.Elements[static_cast<std::size_t>(i)].Valeur_Base));
                 ValiderAxe(i);
             }

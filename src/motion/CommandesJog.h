@@ -1,6 +1,6 @@
 #pragma once
 // The jog panel's behaviour: each box rounds what is written into it, is
-// validated when it loses the focus (limits, then a joint move to the values
+// validated when its edit is complete (limits, then a joint move to the values
 // of all seven boxes), and the slider release and the double click on the
 // axis picture write their value into the box and validate it.
 #include <QObject>

@@ -21,12 +21,15 @@ QToolButton* Bouton(QWidget* parent, const char* nom, QStyle::StandardPixmap ima
 
 PanneauDestination::PanneauDestination(QWidget* parent) : QGroupBox("Position Destination", parent) {
     setObjectName("FrameDestination");
-    setGeometry(RectTwips(6000, 120, 2295, 3855));
+    setGeometry(RectTwips(6000 + kElargissementPosition, 120, 2295, 3855));
     const char* legendes[] = {"X", "Y", "Z", "A", "B", "C"};
     for (int i = 0; i < 6; ++i) {
         int y = 20 + 23 * i;
         LabelAxeDestination[i] = Creer<QLabel>(this, NomIndice("LabelAxeDestination", i), QRect(8, y, 16, 21));
         LabelAxeDestination[i]->setText(legendes[i]);
+        QFont gras = LabelAxeDestination[i]->font();
+        gras.setBold(true);
+        LabelAxeDestination[i]->setFont(gras);
         AxeDestination[i] = Creer<QLineEdit>(this, NomIndice("AxeDestination", i), QRect(26, y, 90, 21));
         AxeDestination[i]->setText("0");
         AxeDestination[i]->setAlignment(Qt::AlignRight);
@@ -39,7 +42,7 @@ PanneauDestination::PanneauDestination(QWidget* parent) : QGroupBox("Position De
     CommandGoto = Bouton(this, "CommandGoto", QStyle::SP_MediaPlay, "Aller", QRect(44, 202, 32, 32));
     CommandRedo = Bouton(this, "CommandRedo", QStyle::SP_ArrowForward, "Refaire", QRect(80, 202, 32, 32));
     for (int i = 0; i < 3; ++i) {
-        PictureVoyant[i] = Creer<QLabel>(this, NomIndice("PictureVoyant", i), QRect(124, 202 - 26 * i, 24, 24));
+        PictureVoyant[i] = Creer<QLabel>(this, NomIndice("PictureVoyant", i), QRect(117, 202, 31, 31));
         PictureVoyant[i]->setPixmap(QPixmap(QString(":/images/voyant%1.xpm").arg(i)));
     }
 }

@@ -54,7 +54,7 @@ void EditeurProgramme::Sauver() {
 
 void EditeurProgramme::Nouveau() {
     programme_.show();
-    programme_.clear();
+    EcrireTexteEditeur(programme_, "");
     etat_.NomDialogue = "*.v+";
 }
 

@@ -9,7 +9,7 @@ namespace tarvel {
 
 PanneauCommandes::PanneauCommandes(QWidget* parent) : QFrame(parent) {
     setObjectName("Picture1");
-    setGeometry(RectTwips(8400, 120, 6375, 4935));
+    setGeometry(RectTwips(8400 + kElargissementPosition, 120, 6375, 4935));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     QPalette fond = palette();
@@ -20,7 +20,8 @@ PanneauCommandes::PanneauCommandes(QWidget* parent) : QFrame(parent) {
         ImageARRU[i] = Creer<QLabel>(this, NomIndice("ImageARRU", i), QRect(40, 24, 48, 48));
         ImageARRU[i]->setPixmap(QPixmap(QString(":/images/arret%1.xpm").arg(i)));
         ImageARRU[i]->setToolTip("Arrêt");
-        ImageReturn[i] = Creer<QLabel>(this, NomIndice("ImageReturn", i), QRect(40, 88, 48, 48));
+        // The continue button is the small one, centred under the stop button.
+        ImageReturn[i] = Creer<QLabel>(this, NomIndice("ImageReturn", i), QRect(48, 88, 32, 32));
         ImageReturn[i]->setPixmap(QPixmap(QString(":/images/reprise%1.xpm").arg(i)));
         ImageReturn[i]->setToolTip("Reprise");
         Suivre(ImageARRU[i]);

@@ -14,6 +14,12 @@ std::string LireTexteEditeur(const QTextEdit& editeur) {
 void EcrireTexteEditeur(QTextEdit& editeur, const std::string& texte) {
     QStringList lignes;
     for (const std::string& ligne : DecouperLignes(texte)) lignes << QString::fromStdString(ligne);
+    // The new text takes the caret's character format, which still holds the
+    // colour a run painted last: the caret goes back to the plain format first.
+    QTextCursor curseur = editeur.textCursor();
+    curseur.clearSelection();
+    curseur.setCharFormat(QTextCharFormat());
+    editeur.setTextCursor(curseur);
     editeur.setPlainText(lignes.join('\n'));
 }
 

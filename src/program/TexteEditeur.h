@@ -9,7 +9,7 @@ namespace tarvel {
 std::string LireTexteEditeur(const QTextEdit& editeur);
 
 // Replaces the editor's content with plain text whose lines end with CR LF,
-// LF or a lone CR.
+// LF or a lone CR, in the editor's default colour.
 void EcrireTexteEditeur(QTextEdit& editeur, const std::string& texte);
 
 }  // namespace tarvel

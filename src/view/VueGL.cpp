@@ -1,6 +1,7 @@
 #include "view/VueGL.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QThread>
 
@@ -36,6 +37,14 @@ void VueGL::resizeGL(int largeur, int hauteur) {
     Init_Projection(largeur, hauteur);
 }
 
+void VueGL::resizeEvent(QResizeEvent* evenement) {
+    QOpenGLWidget::resizeEvent(evenement);
+    if (isValid() || sansContexteSignale_ || size().isEmpty() || !window()->windowHandle()) return;
+    sansContexteSignale_ = true;
+    // Said from the event loop, not in the middle of the layout that resized the view.
+    QMetaObject::invokeMethod(this, &VueGL::ContexteIndisponible, Qt::QueuedConnection);
+}
+
 void VueGL::paintGL() {
     OptionsScene o = options_();
     const qreal echelle = devicePixelRatioF();
@@ -50,7 +59,8 @@ void VueGL::paintGL() {
 // show only its last step. So each frame waits out the refresh interval, and is
 // asked for again if it was put off all the same.
 void VueGL::Pic_Paint() {
-    if (!isVisible()) return;
+    // Without a context nothing can be drawn, and no frame would ever come.
+    if (!isVisible() || !isValid()) return;
     const qint64 intervalle = IntervalleImageMs();
     for (int essai = 0; essai < 3; ++essai) {
         if (derniereImage_.isValid() && derniereImage_.elapsed() <= intervalle) {

@@ -27,9 +27,15 @@ public:
 
     int NombreImages() const { return images_; }
 
+Q_SIGNALS:
+    // No GL context could be had for the view: it stays blank, once said.
+    void ContexteIndisponible();
+
 protected:
     void initializeGL() override;
     void resizeGL(int largeur, int hauteur) override;
+    // Qt tries to get the context when the shown view gets its size.
+    void resizeEvent(QResizeEvent* evenement) override;
     void paintGL() override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
@@ -43,6 +49,7 @@ private:
     DernierePosition derniere_;
     int images_ = 0;
     QElapsedTimer derniereImage_;
+    bool sansContexteSignale_ = false;
 };
 
 }  // namespace tarvel

@@ -6,7 +6,7 @@ namespace tarvel {
 
 PanneauPince::PanneauPince(QWidget* parent) : QGroupBox("Control Pince", parent) {
     setObjectName("FramePince");
-    setGeometry(RectTwips(6000, 3960, 2175, 1335));
+    setGeometry(RectTwips(6000 + kElargissementPosition, 3960, 2175, 1335));
     SliderPince = Creer<QSlider>(this, "SliderPince", QRect(6, 18, 132, 22));
     SliderPince->setOrientation(Qt::Horizontal);
     SliderPince->setRange(0, 15);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest>
@@ -127,7 +128,28 @@ private Q_SLOTS:
         QCOMPARE(apropos->windowTitle(), QString("A propos Tarvel"));
         QCOMPARE(Trouver<QLabel>(*apropos, "lblVersion")->text(), QString("Version 0.2.3 "));
         QCOMPARE(Trouver<QLabel>(*apropos, "lblTitle")->text(), QString("Tarvel"));
-        QVERIFY(Trouver<QLabel>(*apropos, "Warranty")->text().contains("garantie"));
+        const QString avertissement = Trouver<QLabel>(*apropos, "Warranty")->text();
+        QVERIFY2(avertissement.contains("WITHOUT WARRANTY") && avertissement.contains("LIABLE"),
+                 qPrintable(avertissement));
+    }
+
+    // A second "Version" brings the open box forward instead of opening another;
+    // once it is closed, "Version" opens a new one.
+    void aboutBoxIsOneAtATime() {
+        FenetrePrincipale f("/nonexistent");
+        f.show();
+        QAction* version = f.findChild<QAction*>("mnuVersion");
+        version->trigger();
+        QPointer<QDialog> premiere = f.findChild<QDialog*>("frmAbout");
+        QVERIFY(premiere);
+        version->trigger();
+        QCOMPARE(f.findChildren<QDialog*>("frmAbout").size(), qsizetype{1});
+        QVERIFY(premiere && premiere->isVisible());
+        premiere->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!premiere, 5000);
+        version->trigger();
+        auto* seconde = f.findChild<QDialog*>("frmAbout");
+        QVERIFY(seconde && seconde->isVisible());
     }
 
     void resizeKeepsMarginsAndHidesTwins() {
@@ -136,8 +158,8 @@ private Q_SLOTS:
         f.Charger();
         f.showNormal();
         f.resize(900, 700);
-        QTest::qWait(50);
         QWidget* centre = f.centralWidget();
+        QTRY_COMPARE_WITH_TIMEOUT(centre->width(), 900, 5000);
         auto* pic = Trouver<QWidget>(f, "Pic");
         auto* programme = Trouver<QWidget>(f, "Programme");
         auto* support = Trouver<QWidget>(f, "Support_BTN");
@@ -151,14 +173,12 @@ private Q_SLOTS:
         // 400 pixels wide: the view keeps 57; at 340 its width would be negative, that step is
         // skipped and the rest of the layout still runs.
         f.resize(400, 700);
-        QTest::qWait(50);
-        QCOMPARE(centre->width(), 400);
+        QTRY_COMPARE_WITH_TIMEOUT(centre->width(), 400, 5000);
         QCOMPARE(programme->width(), 313);
         QCOMPARE(pic->width(), 57);
         f.resize(340, 700);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(support->width(), 325, 5000);
         QCOMPARE(pic->width(), 57);
-        QCOMPARE(support->width(), 325);
     }
 };
 

@@ -1,12 +1,20 @@
 // The jog and destination panels driven through their real controls.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 
 #include "FenetreEssai.h"
+#include "IhmEnregistreur.h"
 #include "app/MessageLog.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ModeleInverse.h"
 #include "view/VueGL.h"
 
 namespace tarvel {
@@ -23,17 +31,47 @@ class PanneauxMouvementTest : public QObject {
     static int Images(FenetreEssai& f) { return f.Trouver<VueGL>("Pic")->NombreImages(); }
     static double Valeur(FenetreEssai& f, int k) { return f.fenetre->etat().robot.Elements[k].Valeur; }
     // Types into a box, then moves the focus away: the box's validation.
-    static void Saisir(FenetreEssai& f, QLineEdit* boite, const QString& texte) {
+    // Gives the number of frames drawn just before the focus left.
+    static int Saisir(FenetreEssai& f, QLineEdit* boite, const QString& texte) {
         boite->setFocus(Qt::MouseFocusReason);
         boite->selectAll();
         QTest::keyClicks(boite, texte);
-        // The typing's own repaints reach the screen first, as they would between keystrokes.
-        QTest::qWait(50);
+        const int images = Images(f);
         f.Trouver<QWidget>("Programme")->setFocus(Qt::MouseFocusReason);
+        return images;
     }
     static void Activer(FenetreEssai& f) {
         f.fenetre->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+    }
+    // Clicks into a box and types over its text; the box keeps the focus.
+    static void Taper(QLineEdit* boite, const QString& texte) {
+        QTest::mouseClick(boite, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(boite->hasFocus(), 5000);
+        boite->selectAll();
+        QTest::keyClicks(boite, texte);
+    }
+    // The width a box gives its text, as QLineEdit lays it out: the contents
+    // of its frame less its text margins and its own 2 pixels each side.
+    static int LargeurTexte(QLineEdit* boite) {
+        QStyleOptionFrame option;
+        option.initFrom(boite);
+        option.rect = boite->contentsRect();
+        option.lineWidth =
+            boite->hasFrame() ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, boite) : 0;
+        const QRect zone = boite->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, boite)
+                               .marginsRemoved(boite->textMargins());
+        return zone.width() - 2 * 2;
+    }
+    static long Validations(FenetreEssai& f, int axe) {
+        return std::count(Journal(f).begin(), Journal(f).end(), "Validate " + std::to_string(axe));
+    }
+    // A destination near the tool's start point, where every sample robot reaches.
+    static void DestinationProche(FenetreEssai& f) {
+        const Vecteur depart = f.fenetre->etat().repereOutil.Pt;
+        const double but[] = {depart.x - 60, depart.y + 40, depart.z - 30};
+        for (int c = 0; c < 3; ++c) Boite(f, "AxeDestination", c)->setText(QString::number(but[c]));
     }
 
 private Q_SLOTS:
@@ -53,11 +91,11 @@ private Q_SLOTS:
     void validationMovesAndClamps() {
         FenetreEssai f(1);
         Activer(f);
-        int images = Images(f);
-        Saisir(f, Boite(f, "AxeRobot", 2), "90");
+        const int images = Saisir(f, Boite(f, "AxeRobot", 2), "90");
         QVERIFY(std::find(Journal(f).begin(), Journal(f).end(), "Validate 2") != Journal(f).end());
         QCOMPARE(Valeur(f, 2), 90.0);
-        QCOMPARE(Images(f) - images, 51);  // 45 steps are fewer than the speed: 50 steps and the final frame
+        QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51,
+                                  5000);  // 45 steps are fewer than the speed: 50 steps and the final frame
         QVERIFY(f.Trouver<QWidget>("PictureVoyant_1")->isVisible());
         const int maxi = f.fenetre->etat().robot.Elements[3].Maxi_axe;
         Saisir(f, Boite(f, "AxeRobot", 3), "9999");
@@ -75,9 +113,8 @@ private Q_SLOTS:
     void zeroMoveDrawsSpeedPlusOneFrames() {
         FenetreEssai f(2);
         Activer(f);
-        int images = Images(f);
-        Saisir(f, Boite(f, "AxeRobot", 1), "0");
-        QCOMPARE(Images(f) - images, 51);
+        const int images = Saisir(f, Boite(f, "AxeRobot", 1), "0");
+        QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51, 5000);
     }
 
     void sliderReleaseAndBaseValue() {
@@ -127,6 +164,188 @@ private Q_SLOTS:
                      QString("Axe %1 hors Limites  !!!!!").arg(robot == 4 ? 2 : 1));
             QCOMPARE(f.fenetre->etat().repereOutil.Pt.x, depart.x);
         }
+    }
+
+    // A command first completes the edit of the focused box, as leaving it
+    // would: the typed value is played before the command runs, and the next
+    // focus change does not play it again.
+    void commandCompletesTheEditFirst_data() {
+        QTest::addColumn<QString>("commande");
+        QTest::addColumn<double>("axe1");         // axis 1 after the command; NaN: not checked
+        QTest::addColumn<bool>("validationLue");  // the command leaves the "Validate 1" line in the log
+        const double libre = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("Goto") << "CommandGoto" << libre << true;
+        QTest::newRow("Undo") << "CommandUndo" << 0.0 << true;
+        QTest::newRow("Redo") << "CommandRedo" << 0.0 << true;
+        QTest::newRow("menu command") << "mnuRazLog" << 30.0 << false;
+        QTest::newRow("program run") << "mnuExecute" << 30.0 << false;
+    }
+
+    void commandCompletesTheEditFirst() {
+        QFETCH(QString, commande);
+        QFETCH(double, axe1);
+        QFETCH(bool, validationLue);
+        FenetreEssai f(1);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        DestinationProche(f);
+        f.fenetre->etat().FichierProgramme = f.dossier.Chemin("essai.v+");
+        f.Trouver<QTextEdit>("Programme")->setPlainText("' rien");
+        Taper(Boite(f, "AxeRobot", 1), "30");
+        QCOMPARE(Validations(f, 1), 0L);
+        if (commande.startsWith("mnu")) {
+            f.Trouver<QAction>(commande)->trigger();
+        } else {
+            QTest::mouseClick(f.Trouver<QToolButton>(commande), Qt::LeftButton);
+        }
+        if (!std::isnan(axe1)) QCOMPARE(Valeur(f, 1), axe1);
+        QCOMPARE(Validations(f, 1), validationLue ? 1L : 0L);
+        const auto atteinte = std::find_if(Journal(f).begin(), Journal(f).end(),
+                                           [](const std::string& l) { return l.rfind("Position atteinte :", 0) == 0; });
+        if (commande == "CommandGoto") {
+            QVERIFY(atteinte != Journal(f).end());
+            QVERIFY(std::find(Journal(f).begin(), atteinte, "Validate 1") != atteinte);
+        }
+
+        const std::vector<std::string> avant = Journal(f);
+        const double pose = Valeur(f, 1);
+        QTest::mouseClick(f.Trouver<QTextEdit>("Programme")->viewport(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(f.Trouver<QTextEdit>("Programme")->hasFocus(), 5000);
+        QCOMPARE(Journal(f), avant);
+        QCOMPARE(Valeur(f, 1), pose);
+    }
+
+    // An edit of the user frame reaches the robot before Goto solves, whether
+    // Goto or Enter completes it.
+    void userFrameEditIsUsedByGoto_data() {
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("entree");
+        QTest::newRow("Pt(0), Goto") << "Pt_0"
+                                     << "-50" << false;
+        QTest::newRow("Pt(2), Goto") << "Pt_2"
+                                     << "20" << false;
+        QTest::newRow("Mat(1), Goto") << "Mat_1"
+                                      << "0.1" << false;
+        QTest::newRow("Pt(0), Enter") << "Pt_0"
+                                      << "-50" << true;
+        QTest::newRow("Mat(1), Enter") << "Mat_1"
+                                       << "0.1" << true;
+    }
+
+    void userFrameEditIsUsedByGoto() {
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        QFETCH(bool, entree);
+        FenetreEssai f(1);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        DestinationProche(f);
+        const Robot avant = f.fenetre->etat().robot;
+        Taper(f.Trouver<QLineEdit>(boite), texte);
+        if (entree) {
+            QTest::keyClick(f.Trouver<QLineEdit>(boite), Qt::Key_Return);
+            QVERIFY(f.fenetre->etat().robot.Pt != avant.Pt ||
+                    f.fenetre->etat().robot.MatriceRepere != avant.MatriceRepere);
+        }
+        QTest::mouseClick(f.Trouver<QToolButton>("CommandGoto"), Qt::LeftButton);
+        const Robot& robot = f.fenetre->etat().robot;
+        const double attendu = texte.toDouble();
+        QCOMPARE(boite == "Pt_0" ? robot.Pt.x : boite == "Pt_2" ? robot.Pt.z : robot.MatriceRepere[1][0], attendu);
+        // The pose reached is the solver's answer for the new frame.
+        Vecteur point{Boite(f, "AxeDestination", 0)->text().toDouble(),
+                      Boite(f, "AxeDestination", 1)->text().toDouble(),
+                      Boite(f, "AxeDestination", 2)->text().toDouble()};
+        ValeursAxes cible{};
+        IhmEnregistreur ihm;
+        QCOMPARE(ResoudreDestination(robot, point, 0, 0, 0, false, false, false, cible, ihm), Resolution::Atteinte);
+        for (int k = 1; k <= robot.NB_axe; ++k)
+            QVERIFY(std::abs(Valeur(f, k) - cible[static_cast<std::size_t>(k)]) < 1e-9);
+    }
+
+    // Enter completes the edit of a jog box (its move, played once) and of a
+    // destination box (the move to the destination).
+    void enterCompletesTheEdit() {
+        FenetreEssai f(1);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        Taper(Boite(f, "AxeRobot", 1), "30");
+        QTest::keyClick(Boite(f, "AxeRobot", 1), Qt::Key_Return);
+        QCOMPARE(Valeur(f, 1), 30.0);
+        QCOMPARE(Validations(f, 1), 1L);
+        DestinationProche(f);
+        Taper(Boite(f, "AxeDestination", 0), Boite(f, "AxeDestination", 0)->text());
+        QTest::keyClick(Boite(f, "AxeDestination", 0), Qt::Key_Return);
+        QVERIFY2(Journal(f).back().rfind("Position atteinte :", 0) == 0, Journal(f).back().c_str());
+        // The jog box's edit was completed by Enter: leaving it later plays nothing again.
+        QCOMPARE(Validations(f, 1), 1L);
+    }
+
+    // Each box shows the longest text it can be given in full, or, for the
+    // user frame's exact values, holds it whole in its tooltip.
+    void boxesShowTheirLongestText_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<int>("premiere");
+        QTest::addColumn<int>("derniere");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("bulle");  // a tooltip with the whole text will do
+        QTest::newRow("tool point") << "AxeAbsolu" << 0 << 2 << "-12345.678" << false;
+        QTest::newRow("tool vectors") << "AxeAbsolu" << 3 << 11 << "-0.866" << false;
+        QTest::newRow("destination") << "AxeDestination" << 0 << 5 << "-12345.678" << false;
+        QTest::newRow("frame vectors, rounded") << "Mat" << 0 << 8 << "-0.866" << false;
+        QTest::newRow("frame vectors, exact") << "Mat" << 0 << 8 << "-0.70710678118654757" << true;
+        QTest::newRow("frame point, exact") << "Pt" << 0 << 2 << "-12345.678901234567" << true;
+    }
+
+    void boxesShowTheirLongestText() {
+        QFETCH(QString, nom);
+        QFETCH(int, premiere);
+        QFETCH(int, derniere);
+        QFETCH(QString, texte);
+        QFETCH(bool, bulle);
+        FenetreEssai f(1);
+        for (int i = premiere; i <= derniere; ++i) {
+            QLineEdit* boite = Boite(f, qPrintable(nom), i);
+            boite->setText(texte);
+            const int largeur = boite->fontMetrics().horizontalAdvance(texte) + 1;
+            const bool entier = largeur <= LargeurTexte(boite);
+            QVERIFY2(entier || (bulle && boite->toolTip() == texte),
+                     qPrintable(QString("%1_%2: %3 needs %4 pixels, the box gives %5")
+                                    .arg(nom)
+                                    .arg(i)
+                                    .arg(texte)
+                                    .arg(largeur)
+                                    .arg(LargeurTexte(boite))));
+        }
+    }
+
+    // Captions whole, boxes inside their frames, frames inside the bottom
+    // panel, lights 31 x 31, destination labels bold.
+    void panelsHoldTheirControls() {
+        FenetreEssai f(1);
+        QWidget* support = f.Trouver<QWidget>("Support_BTN");
+        for (const char* cadre : {"FrameXYZABC", "FrameTransformation", "FrameDestination"}) {
+            auto* g = f.Trouver<QGroupBox>(cadre);
+            QStyleOptionGroupBox option;
+            option.initFrom(g);
+            option.text = g->title();
+            option.lineWidth = 1;
+            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            option.textAlignment = g->alignment();
+            const QRect legende = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
+            QVERIFY2(legende.width() >= g->fontMetrics().horizontalAdvance(g->title()) && g->rect().contains(legende),
+                     cadre);
+            QVERIFY2(QRect(QPoint(0, 0), support->size()).contains(g->geometry()), cadre);
+            for (QWidget* enfant : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(g->rect().contains(enfant->geometry()), qPrintable(enfant->objectName()));
+            }
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto* voyant = f.Trouver<QLabel>(QString("PictureVoyant_%1").arg(i));
+            QCOMPARE(voyant->size(), QSize(31, 31));
+            QCOMPARE(voyant->pixmap().size(), QSize(31, 31));
+        }
+        for (int i = 0; i < 6; ++i) QVERIFY(f.Trouver<QLabel>(QString("LabelAxeDestination_%1").arg(i))->font().bold());
     }
 
     void withoutRobotTheButtonsSaySo() {

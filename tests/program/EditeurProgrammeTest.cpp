@@ -117,6 +117,37 @@ private Q_SLOTS:
         QCOMPARE(f.fenetre->etat().FichierProgramme, fichier);
     }
 
+    // A run leaves the colour of its last painted line at the caret; the text
+    // that Open loads and the text typed after New must not take it on.
+    void openAndNewShowTheDefaultColourAfterARun_data() {
+        QTest::addColumn<QString>("programme");
+        QTest::addColumn<QString>("commande");
+        QTest::newRow("END then Open") << "MOVEJ(1)\r\nEND\r\nMOVEJ(2)" << "mnuOuvrir";
+        QTest::newRow("END then New") << "MOVEJ(1)\r\nEND\r\nMOVEJ(2)" << "mnuNouveau";
+        QTest::newRow("end of text then Open") << "MOVEJ(1)\r\nMOVEJ(2)" << "mnuOuvrir";
+        QTest::newRow("end of text then New") << "MOVEJ(1)\r\nMOVEJ(2)" << "mnuNouveau";
+    }
+
+    void openAndNewShowTheDefaultColourAfterARun() {
+        QFETCH(QString, programme);
+        QFETCH(QString, commande);
+        FenetreEssai f(1);
+        Programmer(f, programme.toStdString());
+        Commande(f, "mnuExecute");
+        QVERIFY(Couleurs(f) != std::vector<int>(Couleurs(f).size(), -1));
+        if (commande == "mnuOuvrir") {
+            RepondreDialogue(f.dossier.Ecrire("autre.v+", "MOVEJ(3)\r\nEND\r\n"));
+            Commande(f, "mnuOuvrir");
+            QCOMPARE(Editeur(f).toPlainText(), QString("MOVEJ(3)\nEND\n"));
+        } else {
+            Commande(f, "mnuNouveau");
+            QTest::keyClicks(&Editeur(f), "MOVEJ(4)");
+            QCOMPARE(Editeur(f).toPlainText(), QString("MOVEJ(4)"));
+        }
+        const std::vector<int> couleurs = Couleurs(f);
+        QCOMPARE(couleurs, std::vector<int>(couleurs.size(), -1));
+    }
+
     void saveIntoReadOnlyFolderKeepsTheOldFile() {
         FenetreEssai f(1);
         namespace fs = std::filesystem;

@@ -59,6 +59,59 @@ class ExecutionFenetreTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Stop: a red round push button on a grey housing. Continue: a smaller
+    // yellow round button with the Enter key's return arrow. Each twin is the
+    // same picture lit brighter, exactly on top of it.
+    void stopAndContinuePictures() {
+        FenetreEssai f(1);
+        auto image = [&f](const char* nom) { return Image(f, nom)->pixmap().toImage(); };
+        auto luminosite = [](QRgb p) { return qRed(p) + qGreen(p) + qBlue(p); };
+        auto rouge = [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110; };
+        auto gris = [](QRgb p) {
+            return qAlpha(p) == 255 && std::abs(qRed(p) - qGreen(p)) < 20 && std::abs(qGreen(p) - qBlue(p)) < 20 &&
+                   qRed(p) > 90 && qRed(p) < 220;
+        };
+        auto jaune = [](QRgb p) { return qRed(p) > 190 && qGreen(p) > 150 && qBlue(p) < 110; };
+        auto sombre = [](QRgb p) { return qAlpha(p) == 255 && qRed(p) < 70 && qGreen(p) < 70 && qBlue(p) < 70; };
+        for (const char* nom : {"ImageARRU", "ImageReturn"}) {
+            QCOMPARE(Image(f, qPrintable(QString("%1_1").arg(nom)))->geometry(),
+                     Image(f, qPrintable(QString("%1_0").arg(nom)))->geometry());
+        }
+        const QImage arret[] = {image("ImageARRU_0"), image("ImageARRU_1")};
+        const QImage reprise[] = {image("ImageReturn_0"), image("ImageReturn_1")};
+        for (const QImage& a : arret) {
+            const QPoint c(a.width() / 2, a.height() / 2);
+            QVERIFY(rouge(a.pixel(c)) && rouge(a.pixel(c.x() + a.width() / 5, c.y())));
+            // The housing: grey in the corners, all round the round button.
+            for (QPoint coin : {QPoint(4, c.y()), QPoint(a.width() - 5, c.y()), QPoint(c.x(), 4), QPoint(4, 4)}) {
+                QVERIFY2(gris(a.pixel(coin)), qPrintable(QString("%1,%2").arg(coin.x()).arg(coin.y())));
+            }
+        }
+        QVERIFY(luminosite(arret[1].pixel(arret[1].width() / 2 + 6, arret[1].height() / 2 + 6)) >
+                luminosite(arret[0].pixel(arret[0].width() / 2 + 6, arret[0].height() / 2 + 6)));
+        for (const QImage& r : reprise) {
+            QVERIFY(r.width() < arret[0].width() && r.height() < arret[0].height());
+            // Round: nothing in the corners; yellow around a dark arrow.
+            QCOMPARE(qAlpha(r.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(r.pixel(r.width() - 1, r.height() - 1)), 0);
+            int jaunes = 0, fleche = 0;
+            for (int y = 0; y < r.height(); ++y) {
+                for (int x = 0; x < r.width(); ++x) {
+                    jaunes += jaune(r.pixel(x, y));
+                    fleche += sombre(r.pixel(x, y));
+                }
+            }
+            QVERIFY2(jaunes > r.width() * r.height() / 3, qPrintable(QString::number(jaunes)));
+            QVERIFY2(fleche > r.width() * r.height() / 20, qPrintable(QString::number(fleche)));
+            // The arrow turns: down the right side, then points to the left.
+            QVERIFY(sombre(r.pixel(r.width() * 2 / 3, r.height() / 3)));
+            QVERIFY(sombre(r.pixel(r.width() / 4, r.height() * 17 / 32)));
+            QVERIFY(!sombre(r.pixel(r.width() / 4, r.height() / 3)));
+        }
+        QVERIFY(luminosite(reprise[1].pixel(reprise[1].width() / 2 + 6, reprise[1].height() / 2 + 8)) >
+                luminosite(reprise[0].pixel(reprise[0].width() / 2 + 6, reprise[0].height() / 2 + 8)));
+    }
+
     void paintsEachInstructionLineInItsColour() {
         FenetreEssai f(1);
         Rapide(f);

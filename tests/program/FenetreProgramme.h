@@ -36,12 +36,11 @@ inline void Programmer(FenetreEssai& f, const std::string& texte) {
 inline std::vector<int> Couleurs(const FenetreEssai& f) {
     std::vector<int> couleurs;
     for (QTextBlock b = Editeur(f).document()->begin(); b.isValid(); b = b.next()) {
-        const QTextCharFormat format = b.begin().fragment().charFormat();
-        if (!b.begin().fragment().isValid() || !format.hasProperty(QTextFormat::ForegroundBrush)) {
+        if (b.begin().atEnd() || !b.begin().fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush)) {
             couleurs.push_back(-1);
             continue;
         }
-        const QColor c = format.foreground().color();
+        const QColor c = b.begin().fragment().charFormat().foreground().color();
         couleurs.push_back(c.red() + 256 * c.green() + 65536 * c.blue());
     }
     return couleurs;

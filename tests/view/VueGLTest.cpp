@@ -3,8 +3,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSurfaceFormat>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <sstream>
@@ -87,12 +91,12 @@ private Q_SLOTS:
         auto* vue = f.Trouver<VueGL>("Pic");
         const Vue avant = f.fenetre->etat().vue;
         QTest::mousePress(vue, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-        QTest::qWait(50);  // let the frames the showing asked for be drawn first
+        // Counted from just before the move: no event runs between the two.
         const int images = vue->NombreImages();
         QMouseEvent glisse(QEvent::MouseMove, QPointF(130, 102), vue->mapToGlobal(QPointF(130, 102)), Qt::NoButton,
                            Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(vue, &glisse);
-        QCOMPARE(vue->NombreImages(), images + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(vue->NombreImages(), images + 1, 5000);
         QCOMPARE(f.fenetre->etat().vue.PosY, avant.PosY + 20);
         QTest::mouseDClick(vue, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(f.fenetre->etat().vue.PosY, f.fenetre->etat().vueBase.PosY);
@@ -143,6 +147,43 @@ private Q_SLOTS:
         };
         QCOMPARE(sansVue(f.dossier.Lire("Robot_def/Palettiseur.dat")), sansVue(avant));
         QVERIFY(f.dossier.Lire("Robot_def/Palettiseur.dat") != avant);
+    }
+
+    // A GL context that cannot be had: the message box says so, and the rest
+    // of the window goes on working.
+    void noContextIsSaidAndTheWindowStaysUsable() {
+        DossierTemporaire d;
+        std::filesystem::copy(TARVEL_DONNEES, d.Racine(), std::filesystem::copy_options::recursive);
+        FenetrePrincipale f(d.Racine().string());
+        auto* vue = f.findChild<VueGL*>("Pic");
+        QSurfaceFormat impossible = vue->format();
+        impossible.setRenderableType(QSurfaceFormat::OpenVG);  // no GL driver gives this kind
+        vue->setFormat(impossible);
+        QString message;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, [&] {
+            if (auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = boite->text();
+                boite->close();
+            }
+        });
+        guet.start(20);
+        f.Charger();
+        QTRY_COMPARE_WITH_TIMEOUT(message, QString("format de pixels inconnu"), 5000);
+        QVERIFY(!vue->isValid());
+        QVERIFY(f.etat().RobotCharge);
+        auto* boite = f.findChild<QLineEdit*>("AxeRobot_2");
+        boite->setText("10");
+        QTest::keyClick(boite, Qt::Key_Return);
+        QCOMPARE(f.etat().robot.Elements[2].Valeur, 10.0);
+        QCOMPARE(f.findChild<QLineEdit*>("AxeRobot_2")->text(), QString("10"));
+        // Said once, not at every size change.
+        message.clear();
+        f.showNormal();
+        f.resize(700, 600);
+        QTRY_COMPARE_WITH_TIMEOUT(f.centralWidget()->width(), 700, 5000);
+        QCoreApplication::processEvents();  // what the resize queued
+        QCOMPARE(message, QString());
     }
 
     void emptyMeshDropsItsPlacement() {

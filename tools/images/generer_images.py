@@ -113,11 +113,19 @@ def image_axe(numero):
     t.xpm("axe%d" % numero)
 
 
+# The indicator lights are 31 pixels square; their symbols were drawn on a 24-pixel grid.
+COTE_VOYANT = 31
+
+
+def v(x):
+    return x * COTE_VOYANT / 24
+
+
 def voyant(nom, fond, dessin):
-    t = Toile(24)
-    t.disque(12, 12, 11.5, "#303030")
-    t.disque(12, 12, 10.5, fond)
-    t.disque(9, 8, 3.5, blanchir(fond))
+    t = Toile(COTE_VOYANT)
+    t.disque(v(12), v(12), v(11.5), "#303030")
+    t.disque(v(12), v(12), v(10.5), fond)
+    t.disque(v(9), v(8), v(3.5), blanchir(fond))
     dessin(t)
     t.xpm(nom)
 
@@ -128,37 +136,67 @@ def blanchir(couleur):
 
 
 def symbole_marche(t):
-    t.anneau(12, 12.5, 6.5, 2, "#FFFFFF", 120, 60)
-    t.rectangle(11, 4, 12, 12, "#FFFFFF")
+    t.anneau(v(12), v(12.5), v(6.5), v(2), "#FFFFFF", 120, 60)
+    t.rectangle(round(v(11)), round(v(4)), round(v(12.5)), round(v(12)), "#FFFFFF")
 
 
 def symbole_occupe(t):
-    t.polygone([(7, 5), (17, 5), (12, 12)], "#FFFFFF")
-    t.polygone([(7, 19), (17, 19), (12, 12)], "#FFFFFF")
+    t.polygone([(v(7), v(5)), (v(17), v(5)), (v(12), v(12))], "#FFFFFF")
+    t.polygone([(v(7), v(19)), (v(17), v(19)), (v(12), v(12))], "#FFFFFF")
 
 
 def symbole_arret(t):
-    t.rectangle(7, 7, 16, 16, "#FFFFFF")
+    t.rectangle(round(v(7)), round(v(7)), round(v(16.5)), round(v(16.5)), "#FFFFFF")
 
 
-def octogone(c, r):
-    return [(c + r * math.cos(math.radians(22.5 + 45 * k)), c + r * math.sin(math.radians(22.5 + 45 * k)))
-            for k in range(8)]
+def melanger(a, b, k):
+    """The colour k of the way from a to b."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#%02X%02X%02X" % tuple(round(x + (y - x) * k) for x, y in zip(ca, cb))
 
 
-def bouton_arret(nom, fond):
+def bouton_rond(t, cx, cy, r, couleur, bord):
+    """A round push button lit from the upper left: a dark rim, the cap shaded
+    from its lit side to its far side, and a soft highlight."""
+    t.disque(cx, cy, r, bord)
+    for y in range(t.hauteur):
+        for x in range(t.largeur):
+            dx, dy = x + 0.5 - cx, y + 0.5 - cy
+            d = math.hypot(dx, dy)
+            if d <= r - 1.5:
+                ombre = (dx + dy) / (2 * r)  # -0.7 on the lit side, +0.7 on the far side
+                teinte = melanger(couleur, "#000000", 0.35 * ombre) if ombre > 0 else \
+                    melanger(couleur, "#FFFFFF", -0.45 * ombre)
+                t.point(x, y, teinte)
+    t.disque(cx - r * 0.35, cy - r * 0.4, r * 0.22, melanger(couleur, "#FFFFFF", 0.6))
+
+
+def bouton_arret(nom, rouge):
+    """The stop button: a red round push button in a square grey housing."""
     t = Toile(48)
-    t.polygone(octogone(24, 23), "#FFFFFF")
-    t.polygone(octogone(24, 21), fond)
-    t.rectangle(14, 20, 33, 27, "#FFFFFF")
+    gris, sombre, clair = "#8E9399", "#4E5358", "#C4C8CC"
+    t.rectangle(1, 1, 46, 46, sombre)
+    t.rectangle(1, 1, 45, 45, clair)
+    t.rectangle(2, 2, 45, 45, gris)
+    for x, y in ((1, 1), (46, 1), (1, 46), (46, 46)):
+        t.point(x, y, None)
+    for x, y in ((7, 7), (40, 7), (7, 40), (40, 40)):
+        t.disque(x + 0.5, y + 0.5, 1.6, sombre)
+    t.disque(24, 24, 18.5, "#2E3236")
+    bouton_rond(t, 24, 24, 17, rouge, "#5A0A0A")
     t.xpm(nom)
 
 
-def bouton_reprise(nom, fond):
-    t = Toile(48)
-    t.disque(24, 24, 23.5, "#FFFFFF")
-    t.disque(24, 24, 21.5, fond)
-    t.polygone([(18, 12), (37, 24), (18, 36)], "#FFFFFF")
+def bouton_reprise(nom, jaune):
+    """The continue button: a small yellow round button that carries the
+    return arrow of the Enter key."""
+    t = Toile(32)
+    bouton_rond(t, 16, 16, 15.5, jaune, "#6A5400")
+    trait = "#202020"
+    t.rectangle(20, 8, 22, 18, trait)         # down the right side
+    t.rectangle(11, 16, 22, 18, trait)        # then to the left
+    t.polygone([(6, 17), (12, 12), (12, 22)], trait)  # the arrow head
     t.xpm(nom)
 
 
@@ -211,10 +249,10 @@ def main():
     voyant("voyant0", "#F08A00", symbole_marche)
     voyant("voyant1", "#20A030", symbole_occupe)
     voyant("voyant2", "#D02020", symbole_arret)
-    bouton_arret("arret0", "#B01818")
-    bouton_arret("arret1", "#F04040")
-    bouton_reprise("reprise0", "#1C7A2C")
-    bouton_reprise("reprise1", "#3CC050")
+    bouton_arret("arret0", "#C01818")
+    bouton_arret("arret1", "#FF4A3A")
+    bouton_reprise("reprise0", "#E8B800")
+    bouton_reprise("reprise1", "#FFE85A")
     ecran_accueil()
     icone()
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -26,6 +27,19 @@ void Enregistrer(tarvel::FenetrePrincipale& f, const QString& chemin) {
     auto* vue = f.findChild<tarvel::VueGL*>("Pic");
     vue->Pic_Paint();
     vue->grabFramebuffer().scaledToWidth(640, Qt::SmoothTransformation).save(chemin);
+}
+
+// The window's widgets with the view's own frame painted over them: a grab
+// of the whole window renders the view again into a buffer of its own, where
+// the grid's lines come out broken.
+void EnregistrerFenetre(tarvel::FenetrePrincipale& f, const QString& chemin) {
+    auto* vue = f.findChild<tarvel::VueGL*>("Pic");
+    QPixmap image = f.grab();
+    vue->Pic_Paint();
+    QPainter peintre(&image);
+    peintre.drawImage(vue->mapTo(&f, QPoint(0, 0)), vue->grabFramebuffer());
+    peintre.end();
+    image.save(chemin);
 }
 
 // Each jack at the ends and the middle of its driving axis, seen from the
@@ -78,7 +92,7 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
     if (numero == 1) {
         Cliquer(f, "OptionVue_0");
         QTest::qWait(100);
-        f.grab().save(sortie + "/fenetre-principale.png");
+        EnregistrerFenetre(f, sortie + "/fenetre-principale.png");
     }
 }
 

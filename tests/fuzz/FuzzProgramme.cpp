@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "IhmMuette.h"
 #include "OutilsFuzz.h"
 #include "app/Fichiers.h"
 #include "kinematics/Chaine.h"
@@ -21,22 +22,8 @@
 namespace {
 
 using namespace tarvel;
+using fuzz::IhmMuette;
 using fuzz::Verifier;
-
-class IhmMuette : public Ihm {
-public:
-    void EcrireLog(const std::string&, int16_t) override {}
-    void EffacerLog() override {}
-    void MessageErreur(const std::string&, const std::string&) override {}
-    void Voyant(int16_t, bool) override {}
-    void Redessiner() override {}
-    void AfficherRepereOutil(const RepereOutil&) override {}
-    void EcrireAxe(int, const std::string&) override {}
-    ConfigurationBras Configuration() override { return {}; }
-    void SurbrillanceReprise(bool) override {}
-    void PointeurSurReprise() override {}
-    void TraiterEvenements() override {}
-};
 
 // The sample robots, read once; each run starts from a copy.
 std::vector<Etat> RobotsExemples() {

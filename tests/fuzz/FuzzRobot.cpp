@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "IhmMuette.h"
 #include "OutilsFuzz.h"
 #include "app/Erreurs.h"
 #include "app/Etat.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using namespace tarvel;
+using fuzz::IhmMuette;
 using fuzz::Verifier;
 
 bool Element(const Robot& r, int i) {
@@ -46,22 +48,6 @@ void ParcourirCommeLeDessin(Robot& r) {
         }
     }
 }
-
-// The window, with nothing shown.
-class IhmMuette : public Ihm {
-public:
-    void EcrireLog(const std::string&, int16_t) override {}
-    void EffacerLog() override {}
-    void MessageErreur(const std::string&, const std::string&) override {}
-    void Voyant(int16_t, bool) override {}
-    void Redessiner() override {}
-    void AfficherRepereOutil(const RepereOutil&) override {}
-    void EcrireAxe(int, const std::string&) override {}
-    ConfigurationBras Configuration() override { return {}; }
-    void SurbrillanceReprise(bool) override {}
-    void PointeurSurReprise() override {}
-    void TraiterEvenements() override {}
-};
 
 // The tool point where it stands, then points beside and behind it, with
 // angles and with a direction, in each of the four configurations. The first

@@ -1,0 +1,22 @@
+#pragma once
+// The window of the fuzz targets: nothing shown, nothing asked.
+#include "app/Ihm.h"
+
+namespace tarvel::fuzz {
+
+class IhmMuette : public Ihm {
+public:
+    void EcrireLog(const std::string&, int16_t) override {}
+    void EffacerLog() override {}
+    void MessageErreur(const std::string&, const std::string&) override {}
+    void Voyant(int16_t, bool) override {}
+    void Redessiner() override {}
+    void AfficherRepereOutil(const RepereOutil&) override {}
+    void EcrireAxe(int, const std::string&) override {}
+    ConfigurationBras Configuration() override { return {}; }
+    void SurbrillanceReprise(bool) override {}
+    void PointeurSurReprise() override {}
+    void TraiterEvenements() override {}
+};
+
+}  // namespace tarvel::fuzz

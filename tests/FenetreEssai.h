@@ -1,9 +1,11 @@
 #pragma once
 // A main window started on a copy of the sample data, in a temporary folder,
-// with the robot of the given settings section as the current one.
+// with the robot of the given settings section as the current one; `preparer`
+// may change the copied files before the start-up.
 #include <QApplication>
 #include <QtTest>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "DossierTemporaire.h"
@@ -15,9 +17,10 @@ namespace tarvel {
 
 class FenetreEssai {
 public:
-    explicit FenetreEssai(int robotAct = 1) {
+    explicit FenetreEssai(int robotAct = 1, const std::function<void(DossierTemporaire&)>& preparer = {}) {
         std::filesystem::copy(TARVEL_DONNEES, dossier.Racine(), std::filesystem::copy_options::recursive);
         EcrireProfil("TARVEL", "Robot_Act", std::to_string(robotAct), dossier.Chemin("Tarvel.ini"));
+        if (preparer) preparer(dossier);
         fenetre = std::make_unique<FenetrePrincipale>(dossier.Racine().string());
         fenetre->Charger();
         // Frames are drawn only once the window is on the screen.

@@ -14,6 +14,7 @@
 #include <map>
 
 #include "DossierTemporaire.h"
+#include "FenetreEssai.h"
 #include "app/FenetrePrincipale.h"
 #include "app/Ini.h"
 #include "app/MessageLog.h"
@@ -32,25 +33,10 @@ enum Cas { Accepte, Refuse, Absent };
 
 // The sample data in a folder of its own, Robot_Act naming `robotAct`;
 // `preparer` changes the files before the start-up.
-class Essai {
+class Essai : public FenetreEssai {
 public:
-    explicit Essai(int robotAct, const std::function<void(DossierTemporaire&)>& preparer = {}) {
-        std::filesystem::copy(TARVEL_DONNEES, dossier.Racine(), std::filesystem::copy_options::recursive);
-        EcrireProfil("TARVEL", "Robot_Act", std::to_string(robotAct), dossier.Chemin("Tarvel.ini"));
-        if (preparer) preparer(dossier);
-        fenetre = std::make_unique<FenetrePrincipale>(dossier.Racine().string());
-        fenetre->Charger();
-        if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("the main window never showed");
-        auto* vue = Trouver<VueGL>("Pic");
-        if (!QTest::qWaitFor([vue] { return vue->NombreImages() > 0; })) qFatal("the view never drew");
-    }
+    using FenetreEssai::FenetreEssai;
 
-    template <typename T>
-    T* Trouver(const QString& nom) const {
-        T* t = fenetre->findChild<T*>(nom);
-        if (!t) qFatal("control %s missing", qPrintable(nom));
-        return t;
-    }
     Etat& etat() { return fenetre->etat(); }
     PreVisu* Choix() { return Trouver<PreVisu>("PreVisu"); }
     void OuvrirChoix() { Trouver<QAction>("mnuChargerRobot")->trigger(); }
@@ -61,9 +47,6 @@ public:
     }
     std::string RobotAct() const { return LireProfil("TARVEL", "Robot_Act", dossier.Chemin("Tarvel.ini")); }
     std::string Robot(const char* nom) const { return dossier.Chemin(std::string("Robot_def/") + nom); }
-
-    DossierTemporaire dossier;
-    std::unique_ptr<FenetrePrincipale> fenetre;
 };
 
 // Every robot file of the folder and its bytes.

@@ -6,8 +6,8 @@
 #include "MaillagesGeneres.h"
 #include "Ratio.h"
 #include "RepartitionDirecte.h"
-#include "mesh/BoitesFacettes.h"
 #include "mesh/LireSTL.h"
+#include "robot/BoitesFacettes.h"
 
 namespace tarvel {
 namespace {

@@ -12,8 +12,8 @@
 #include "ComparaisonParAppel.h"
 #include "CompteurAllocations.h"
 #include "IhmEnregistreur.h"
-#include "app/Conventions.h"
-#include "app/Ini.h"
+#include "base/Conventions.h"
+#include "base/Ini.h"
 #include "kinematics/AllersRetours.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Ratio.h"
-#include "app/Conventions.h"
+#include "base/Conventions.h"
 
 namespace {
 

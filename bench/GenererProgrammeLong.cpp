@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ProgrammeLong.h"
-#include "program/FichierProgramme.h"
+#include "session/program/FichierProgramme.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -9,10 +9,10 @@
 #include "ProgrammeLong.h"
 #include "Ratio.h"
 #include "kinematics/Chaine.h"
-#include "program/Execution.h"
-#include "program/FichierProgramme.h"
-#include "program/LigneProgramme.h"
-#include "robot/LireFichierRobot.h"
+#include "session/LectureRobot.h"
+#include "session/program/Execution.h"
+#include "session/program/FichierProgramme.h"
+#include "session/program/LigneProgramme.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "IhmEnregistreur.h"
-#include "app/Conventions.h"
+#include "base/Conventions.h"
 #include "kinematics/AllersRetours.h"
 #include "kinematics/ModeleInverse.h"
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/FenetrePrincipale.h"
-#include "app/Version.h"
-#include "view/FormatSurface.h"
+#include "base/Version.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/view/FormatSurface.h"
 
 int main(int argc, char* argv[]) {
     // Keep freed frame buffers: giving them back to the system each frame

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "DossierTemporaire.h"
-#include "app/FenetrePrincipale.h"
-#include "app/Ini.h"
-#include "view/VueGL.h"
+#include "base/Ini.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

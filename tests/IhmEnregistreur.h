@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ihm.h"
+#include "session/Ihm.h"
 
 namespace tarvel {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "FenetreEssai.h"
-#include "view/VueGL.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/Conventions.h"
-#include "app/Erreurs.h"
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
 #include "geometry/TrigoDegres.h"
 
 namespace tarvel {

@@ -7,7 +7,7 @@
 namespace tarvel {
 
 Resolution ResoudreDestination(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                               bool positionHaute, bool positionGauche, ValeursAxes& resultat, Ihm& ihm) {
+                               bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm) {
     bool atteinte = false;
     switch (robot.Type) {
         case 1:

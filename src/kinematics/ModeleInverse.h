@@ -1,7 +1,7 @@
 #pragma once
 // The inverse kinematics of the robot's kind, for the destination panel and
 // the program runner.
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 
@@ -17,6 +17,6 @@ enum class Resolution {
 // vector when `direction` is set) with both configuration flags, kind 3 the
 // point and C. A synchronised axis shifts p in place.
 Resolution ResoudreDestination(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                               bool positionHaute, bool positionGauche, ValeursAxes& resultat, Ihm& ihm);
+                               bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm);
 
 }  // namespace tarvel

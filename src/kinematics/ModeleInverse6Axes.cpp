@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/Orientation.h"
@@ -229,7 +229,7 @@ bool BrasDansLesLimites(const Robot& robot, ValeursAxes r) {
 }  // namespace
 
 bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, Ihm& ihm) {
+                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm) {
     // A synchronised axis naming no element: that step is skipped, as every step but the arm's goes on.
     DecalerSynchroAxe(robot, p);
     if (!BrasSixAxesPresent(robot)) {

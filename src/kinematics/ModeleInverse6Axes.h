@@ -10,7 +10,7 @@
 // stands on the world's z axis (elements before N - 5 and element N - 5's
 // Origine without x or y), whose lateral offsets lie in the y of elements
 // N - 4 to N - 2 only, and whose tool offset O(N) lies along x.
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
@@ -54,6 +54,6 @@ bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& 
 // is cleared, " Attention point inaccessible" written with the red light,
 // resultat left as it was; returns false.
 bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, Ihm& ihm);
+                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm);
 
 }  // namespace tarvel

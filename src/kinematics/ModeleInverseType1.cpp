@@ -56,7 +56,7 @@ bool ResoudrePlan(const Robot& robot, const Vecteur& w, ValeursAxes& Sa, Valeurs
 }
 
 bool ModeleInverseType1(const Robot& robot, Vecteur& p, double C, bool positionGauche, ValeursAxes& resultat,
-                        Ihm& ihm) {
+                        SortieLog& ihm) {
     if (!DecalerSynchroAxe(robot, p)) {
         SignalerModeleImpossible(ihm, "SynchroAxe " + std::to_string(robot.SynchroAxe) + " ne désigne aucun élément");
         return false;

@@ -7,7 +7,7 @@
 //   1 and 2, linear entry 3. PositionLineaire 1: base point O(1) + O(2), links
 //   O(3) and O(4), linear entry 1, rotary entries 2 and 3. Tool entry 4.
 // Link lengths and the base point are taken in the x-y plane.
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
@@ -35,6 +35,6 @@ bool ResoudrePlan(const Robot& robot, const Vecteur& w, ValeursAxes& Sa, Valeurs
 // SynchroAxe naming no element, elements 1 to 4 missing, a zero link): " Modèle
 // inverse impossible : " and the reason, with the red light. On failure
 // resultat is left as it was; returns false.
-bool ModeleInverseType1(const Robot& robot, Vecteur& p, double C, bool positionGauche, ValeursAxes& resultat, Ihm& ihm);
+bool ModeleInverseType1(const Robot& robot, Vecteur& p, double C, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm);
 
 }  // namespace tarvel

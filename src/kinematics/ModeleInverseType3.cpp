@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "geometry/Angles.h"
 #include "kinematics/SolveurCommun.h"
 
@@ -53,7 +53,7 @@ bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, 
     return true;
 }
 
-bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat, Ihm& ihm) {
+bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat, SortieLog& ihm) {
     if (!DecalerSynchroAxe(robot, p)) {
         SignalerModeleImpossible(ihm, "SynchroAxe " + std::to_string(robot.SynchroAxe) + " ne désigne aucun élément");
         return false;

@@ -10,7 +10,7 @@
 // world's z axis (elements 0 to N - 5 without x or y), the end link has no z
 // offset and element N's Origine is straight below the head. One
 // configuration only: the elbow above the line from the shoulder to the wrist.
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
@@ -36,6 +36,6 @@ bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, 
 // inaccessible" written with the red light. A SynchroAxe naming no element:
 // " Modèle inverse impossible : " and the reason, with the red light. On
 // failure resultat is left as it was; returns false.
-bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat, Ihm& ihm);
+bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat, SortieLog& ihm);
 
 }  // namespace tarvel

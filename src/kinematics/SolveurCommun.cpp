@@ -16,19 +16,19 @@ bool DecalerSynchroAxe(const Robot& robot, Vecteur& p) {
     return true;
 }
 
-void SignalerPointInaccessible(Ihm& ihm, bool effacerLog) {
+void SignalerPointInaccessible(SortieLog& ihm, bool effacerLog) {
     // Built once: a program may try many unreachable points.
     static const std::string message = " Attention point inaccessible";
     if (effacerLog) ihm.EffacerLog();
     ihm.EcrireLog(message, VoyantRouge);
 }
 
-void SignalerConfigurationArriere(Ihm& ihm) {
+void SignalerConfigurationArriere(SortieLog& ihm) {
     static const std::string message = "Configuration arrière : base retournée d'un demi-tour";
     ihm.EcrireLog(message, SansVoyant);
 }
 
-void SignalerModeleImpossible(Ihm& ihm, const std::string& raison) {
+void SignalerModeleImpossible(SortieLog& ihm, const std::string& raison) {
     ihm.EcrireLog(" Modèle inverse impossible : " + raison, VoyantRouge);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "geometry/Angles.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ValeursAxes.h"
@@ -30,16 +30,16 @@ bool DecalerSynchroAxe(const Robot& robot, Vecteur& p);
 
 // " Attention point inaccessible" with the red light, after clearing the log
 // when effacerLog.
-void SignalerPointInaccessible(Ihm& ihm, bool effacerLog);
+void SignalerPointInaccessible(SortieLog& ihm, bool effacerLog);
 
 // "Configuration arrière : base retournée d'un demi-tour", without a light:
 // the arm reaches its destination leaning back, its base half a turn from the
 // destination's side, and the user sees it swing round.
-void SignalerConfigurationArriere(Ihm& ihm);
+void SignalerConfigurationArriere(SortieLog& ihm);
 
 // " Modèle inverse impossible : " and the reason, with the red light: the
 // robot's definition gives the solver nothing to compute with.
-void SignalerModeleImpossible(Ihm& ihm, const std::string& raison);
+void SignalerModeleImpossible(SortieLog& ihm, const std::string& raison);
 
 // The arm of kinds 2 and 3: NB_axe is 6 or 7 and its last six axes, elements
 // NB_axe - 5 to NB_axe, exist.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "geometry/Angles.h"
 
 namespace tarvel {

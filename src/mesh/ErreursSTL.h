@@ -3,7 +3,7 @@
 // "Error #" message box and keeps what it stored before.
 #include <string>
 
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 
 namespace tarvel {
 

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "app/Conventions.h"
+#include "base/Conventions.h"
 #include "geometry/Vecteur.h"
 
 namespace tarvel::lignes {

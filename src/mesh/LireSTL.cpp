@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-#include "app/Ini.h"
+#include "base/Ini.h"
 #include "mesh/ErreursSTL.h"
 #include "mesh/LecteurLignes.h"
 #include "mesh/LireSTLBinaire.h"
@@ -19,7 +19,7 @@ std::string NomDeFichier(const std::string& chemin) {
     return i == std::string::npos ? std::string() : chemin.substr(i + 1);
 }
 
-void MontrerErreur(const ErreurTarvel& e, Ihm& ihm) {
+void MontrerErreur(const ErreurTarvel& e, SortieLog& ihm) {
     ihm.MessageErreur("Error #" + std::to_string(e.numero()), e.what());
 }
 
@@ -37,7 +37,7 @@ void AnalyserSTL(SourceOctets& source, Maillage& maillage, std::string& nom, std
     LireSTLTexte(lignes, source.Taille(), maillage, nom);
 }
 
-std::string LireSTL(const std::string& chemin, Maillage& maillage, int16_t verbeux, Ihm& ihm) {
+std::string LireSTL(const std::string& chemin, Maillage& maillage, int16_t verbeux, SortieLog& ihm) {
     if (verbeux) ihm.EcrireLog("CHARGEMENT DE " + NomDeFichier(chemin), SansVoyant);
     if (!FichierExiste(chemin)) {
         ihm.EcrireLog("ATTENTION FICHIER STL INEXISTANT !!!", SansVoyant);
@@ -57,10 +57,6 @@ std::string LireSTL(const std::string& chemin, Maillage& maillage, int16_t verbe
     }
     if (verbeux) ihm.EcrireLog("Maillage de " + std::to_string(maillage.NbFacettes) + " Facettes", SansVoyant);
     return nom;
-}
-
-void EffacerMaillage(Element& element) {
-    element.maillage = Maillage{};
 }
 
 }  // namespace tarvel

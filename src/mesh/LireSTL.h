@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "mesh/Maillage.h"
 #include "mesh/SourceOctets.h"
-#include "robot/Robot.h"
 
 namespace tarvel {
 
@@ -17,13 +16,10 @@ namespace tarvel {
 // A missing file logs two lines and leaves the mesh alone. A read that fails
 // part-way shows the "Error #" box, keeps what was stored before, logs no count
 // and returns the name read so far.
-std::string LireSTL(const std::string& chemin, Maillage& maillage, int16_t verbeux, Ihm& ihm);
+std::string LireSTL(const std::string& chemin, Maillage& maillage, int16_t verbeux, SortieLog& ihm);
 
 // The reading itself, from any source. Throws the ErreurTarvel that LireSTL
 // shows; maillage and nom keep what was read before.
 void AnalyserSTL(SourceOctets& source, Maillage& maillage, std::string& nom, std::size_t tailleTampon = 1 << 20);
-
-// Empties the element's mesh: counts 0, one zero vector in each array.
-void EffacerMaillage(Element& element);
 
 }  // namespace tarvel

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "mesh/ErreursSTL.h"
 #include "mesh/GrandesPages.h"
 

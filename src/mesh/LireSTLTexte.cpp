@@ -6,8 +6,8 @@
 #include <limits>
 #include <new>
 
-#include "app/Conventions.h"
-#include "app/Erreurs.h"
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
 #include "mesh/ErreursSTL.h"
 #include "mesh/GrandesPages.h"
 #include "mesh/LignesUsuelles.h"

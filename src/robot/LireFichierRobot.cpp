@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "app/Conventions.h"
-#include "app/Erreurs.h"
-#include "app/Ini.h"
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
+#include "base/Ini.h"
 
 namespace tarvel {
 
@@ -178,25 +178,21 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
     return d;
 }
 
-bool LireFichierRobot(const std::string& fichier, Robot& robot, Etat& etat, Ihm& ihm) {
+std::optional<DefinitionRobot> LireDefinitionAcceptee(const std::string& fichier, const Robot& precedent,
+                                                      SortieLog& ihm) {
     std::string raison;
     DefinitionRobot d;
     try {
-        d = LireDefinitionRobot(fichier, robot);
+        d = LireDefinitionRobot(fichier, precedent);
         raison = VerifierRobot(d.robot);
     } catch (const ErreurTarvel& e) {
         raison = e.what();
     }
     if (!raison.empty()) {
         ihm.EcrireLog("Robot refusé (" + TexteApresDernier("/" + fichier, '/') + ") : " + raison, VoyantRouge);
-        return false;
+        return std::nullopt;
     }
-    robot = std::move(d.robot);
-    etat.vueBase = d.vueBase;
-    etat.vue = d.vueBase;
-    etat.grille = d.grille;
-    etat.Piece.Couleur = d.couleurPiece;
-    return true;
+    return d;
 }
 
 }  // namespace tarvel

@@ -1,10 +1,10 @@
 #pragma once
-// Reading a robot definition file (INI-style, Windows-1252) into the robot
-// record and the view, grid and workpiece colour of the state.
+// Reading a robot definition file (INI-style, Windows-1252): the robot
+// record and the view, grid and workpiece colour it gives.
+#include <optional>
 #include <string>
 
-#include "app/Etat.h"
-#include "app/Ihm.h"
+#include "base/SortieLog.h"
 #include "robot/Robot.h"
 
 namespace tarvel {
@@ -29,10 +29,9 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
 // French.
 std::string VerifierRobot(const Robot& robot);
 
-// Reads, then checks. Accepted: `robot` is replaced and the state's base and
-// current view, grid and workpiece colour are set; returns true. Refused: one
-// red log line names the file and the rule broken, nothing changes, returns
-// false.
-bool LireFichierRobot(const std::string& fichier, Robot& robot, Etat& etat, Ihm& ihm);
+// Reads, then checks. Accepted: the definition. Refused: one red log line
+// names the file and the rule broken; nothing.
+std::optional<DefinitionRobot> LireDefinitionAcceptee(const std::string& fichier, const Robot& precedent,
+                                                      SortieLog& ihm);
 
 }  // namespace tarvel

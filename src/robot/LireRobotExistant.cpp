@@ -1,8 +1,7 @@
 #include "robot/LireRobotExistant.h"
 
-#include "app/Conventions.h"
-#include "app/Ini.h"
-#include "robot/LireFichierRobot.h"
+#include "base/Conventions.h"
+#include "base/Ini.h"
 
 namespace tarvel {
 
@@ -10,12 +9,13 @@ std::string RefusFichierIntrouvable(const std::string& fichier) {
     return "Robot refusé (" + TexteApresDernier("/" + fichier, '/') + ") : fichier introuvable";
 }
 
-bool LireRobotExistant(const std::string& fichier, Robot& robot, Etat& etat, Ihm& ihm) {
+std::optional<DefinitionRobot> LireDefinitionExistante(const std::string& fichier, const Robot& precedent,
+                                                       SortieLog& ihm) {
     if (!FichierExiste(fichier)) {
         ihm.EcrireLog(RefusFichierIntrouvable(fichier), VoyantRouge);
-        return false;
+        return std::nullopt;
     }
-    return LireFichierRobot(fichier, robot, etat, ihm);
+    return LireDefinitionAcceptee(fichier, precedent, ihm);
 }
 
 }  // namespace tarvel

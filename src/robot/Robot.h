@@ -54,6 +54,11 @@ struct Element {
     Boite BoiteEnglobante;                               // set for the workpiece only
 };
 
+// Empties the element's mesh: counts 0, one zero vector in each array.
+inline void EffacerMaillage(Element& element) {
+    element.maillage = Maillage{};
+}
+
 // Each element has a display list of its own, numbered from 1 and kept below
 // the workpiece's list (98) and the grid's (99).
 inline constexpr int kDernierElementMax = 96;

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/Conventions.h"
+#include "base/Conventions.h"
 #include "robot/LireFichierRobot.h"
 
 namespace tarvel {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "app/Conventions.h"
-#include "app/Erreurs.h"
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
 
 namespace tarvel {
 namespace {

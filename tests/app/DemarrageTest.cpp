@@ -3,7 +3,7 @@
 
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
-#include "app/Demarrage.h"
+#include "session/Demarrage.h"
 
 namespace tarvel {
 namespace {

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "DossierTemporaire.h"
-#include "app/FenetrePrincipale.h"
-#include "app/MessageLog.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/app/MessageLog.h"
 
 namespace tarvel {
 

@@ -2,7 +2,7 @@
 
 #include "DossierTemporaire.h"
 #include "LimiteTailleFichier.h"
-#include "app/Ini.h"
+#include "base/Ini.h"
 
 namespace tarvel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/Ihm.h"
-#include "app/Journal.h"
+#include "base/Journal.h"
+#include "session/Ihm.h"
 
 namespace tarvel {
 namespace {

@@ -5,9 +5,9 @@
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
 #include "LimiteTailleFichier.h"
-#include "app/Ini.h"
-#include "chooser/ChoixRobot.h"
+#include "base/Ini.h"
 #include "robot/LireFichierRobot.h"
+#include "session/chooser/ChoixRobot.h"
 
 namespace tarvel {
 namespace {

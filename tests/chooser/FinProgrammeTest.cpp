@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "FenetreEssai.h"
-#include "chooser/PreVisu.h"
+#include "ui/app/PreVisu.h"
 
 namespace tarvel {
 

@@ -15,14 +15,14 @@
 
 #include "DossierTemporaire.h"
 #include "FenetreEssai.h"
-#include "app/FenetrePrincipale.h"
-#include "app/Ini.h"
-#include "app/MessageLog.h"
-#include "chooser/PreVisu.h"
-#include "chooser/VuePrevisu.h"
+#include "base/Ini.h"
+#include "gl/InitOpenGL.h"
 #include "robot/LireFichierRobot.h"
-#include "view/InitOpenGL.h"
-#include "view/VueGL.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/app/MessageLog.h"
+#include "ui/app/PreVisu.h"
+#include "ui/chooser/VuePrevisu.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

@@ -8,10 +8,10 @@
 #include "FenetreEssai.h"
 #include "LimiteTailleFichier.h"
 #include "Pixels.h"
-#include "app/MessageLog.h"
-#include "chooser/PreVisu.h"
-#include "chooser/VuePrevisu.h"
-#include "view/VueGL.h"
+#include "ui/app/MessageLog.h"
+#include "ui/app/PreVisu.h"
+#include "ui/chooser/VuePrevisu.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "OutilsFuzz.h"
-#include "app/Conventions.h"
-#include "app/Erreurs.h"
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
 
 namespace {
 

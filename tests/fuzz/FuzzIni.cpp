@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "OutilsFuzz.h"
-#include "app/Encodage.h"
-#include "app/Ini.h"
+#include "base/Encodage.h"
+#include "base/Ini.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "OutilsFuzz.h"
-#include "program/LigneProgramme.h"
+#include "session/program/LigneProgramme.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "LecteurReference.h"
 #include "OutilsFuzz.h"
 #include "SourceMemoire.h"
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "mesh/ErreursSTL.h"
 #include "mesh/LireSTL.h"
 #include "mesh/LireSTLBinaire.h"

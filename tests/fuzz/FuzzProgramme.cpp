@@ -12,12 +12,12 @@
 
 #include "IhmMuette.h"
 #include "OutilsFuzz.h"
-#include "app/Fichiers.h"
+#include "base/Fichiers.h"
 #include "kinematics/Chaine.h"
-#include "program/Execution.h"
-#include "program/FichierProgramme.h"
-#include "program/batch/ExecutionConsole.h"
-#include "robot/LireFichierRobot.h"
+#include "session/LectureRobot.h"
+#include "session/batch/ExecutionConsole.h"
+#include "session/program/Execution.h"
+#include "session/program/FichierProgramme.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 
 #include "IhmMuette.h"
 #include "OutilsFuzz.h"
-#include "app/Erreurs.h"
-#include "app/Etat.h"
+#include "base/Erreurs.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
 #include "kinematics/PlacementDessin.h"
 #include "kinematics/Verin.h"
-#include "motion/DeplacerAxes.h"
 #include "robot/LireFichierRobot.h"
+#include "session/Etat.h"
+#include "session/motion/DeplacerAxes.h"
 
 namespace {
 

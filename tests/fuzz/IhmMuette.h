@@ -1,6 +1,6 @@
 #pragma once
 // The window of the fuzz targets: nothing shown, nothing asked.
-#include "app/Ihm.h"
+#include "session/Ihm.h"
 
 namespace tarvel::fuzz {
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "app/Conventions.h"
-#include "app/Erreurs.h"
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
 #include "geometry/Angles.h"
 
 namespace tarvel {

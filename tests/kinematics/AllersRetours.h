@@ -7,11 +7,11 @@
 #include <random>
 
 #include "AidesCinematique.h"
-#include "app/Ihm.h"
 #include "geometry/Angles.h"
 #include "kinematics/ModeleInverse6Axes.h"
 #include "kinematics/ModeleInverseType1.h"
 #include "kinematics/ModeleInverseType3.h"
+#include "session/Ihm.h"
 
 namespace tarvel::essai {
 

@@ -11,8 +11,8 @@
 #include "AidesCinematique.h"
 #include "AllersRetours.h"
 #include "IhmEnregistreur.h"
-#include "app/Conventions.h"
-#include "app/Ini.h"
+#include "base/Conventions.h"
+#include "base/Ini.h"
 
 namespace tarvel {
 namespace {

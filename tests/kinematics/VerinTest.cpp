@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AidesCinematique.h"
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "geometry/Angles.h"
 #include "kinematics/Verin.h"
 

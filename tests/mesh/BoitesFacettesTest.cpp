@@ -7,8 +7,8 @@
 
 #include "IhmEnregistreur.h"
 #include "RepartitionDirecte.h"
-#include "mesh/BoitesFacettes.h"
 #include "mesh/Intersection.h"
+#include "robot/BoitesFacettes.h"
 
 namespace tarvel {
 namespace {

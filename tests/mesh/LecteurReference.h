@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Conventions.h"
+#include "base/Conventions.h"
 #include "mesh/Maillage.h"
 
 namespace tarvel::reference {

@@ -6,6 +6,7 @@
 #include "IhmEnregistreur.h"
 #include "mesh/LireSTL.h"
 #include "mesh/LireSTLTexte.h"
+#include "robot/Robot.h"
 
 namespace tarvel {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "IhmEnregistreur.h"
-#include "motion/DeplacerAxes.h"
+#include "session/motion/DeplacerAxes.h"
 
 namespace tarvel {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "IhmEnregistreur.h"
 #include "kinematics/Chaine.h"
-#include "motion/Destination.h"
-#include "robot/LireFichierRobot.h"
+#include "session/LectureRobot.h"
+#include "session/motion/Destination.h"
 
 namespace tarvel {
 namespace {

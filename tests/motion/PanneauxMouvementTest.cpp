@@ -12,10 +12,10 @@
 
 #include "FenetreEssai.h"
 #include "IhmEnregistreur.h"
-#include "app/MessageLog.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
-#include "view/VueGL.h"
+#include "ui/app/MessageLog.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "motion/TexteAxe.h"
+#include "session/motion/TexteAxe.h"
 
 namespace tarvel {
 namespace {

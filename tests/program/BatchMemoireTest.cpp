@@ -10,9 +10,9 @@
 #include <new>
 
 #include "DossierTemporaire.h"
-#include "program/FichierProgramme.h"
-#include "program/batch/ChargerRobotBatch.h"
-#include "program/batch/ExecutionConsole.h"
+#include "session/batch/ChargerRobotBatch.h"
+#include "session/batch/ExecutionConsole.h"
+#include "session/program/FichierProgramme.h"
 
 namespace {
 

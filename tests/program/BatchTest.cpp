@@ -5,10 +5,10 @@
 
 #include "ExecutionEssai.h"
 #include "LancerBatch.h"
-#include "app/Conventions.h"
+#include "base/Conventions.h"
 #include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
-#include "program/LigneProgramme.h"
+#include "session/program/LigneProgramme.h"
 
 namespace tarvel {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "IhmEnregistreur.h"
 #include "kinematics/Chaine.h"
-#include "program/Execution.h"
-#include "program/FichierProgramme.h"
-#include "robot/LireFichierRobot.h"
+#include "session/LectureRobot.h"
+#include "session/program/Execution.h"
+#include "session/program/FichierProgramme.h"
 
 namespace tarvel::essai {
 

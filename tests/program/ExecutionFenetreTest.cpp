@@ -7,8 +7,8 @@
 
 #include "FenetreProgramme.h"
 #include "LancerBatch.h"
-#include "app/Conventions.h"
-#include "program/FichierProgramme.h"
+#include "base/Conventions.h"
+#include "session/program/FichierProgramme.h"
 
 namespace tarvel {
 

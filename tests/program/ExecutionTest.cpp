@@ -5,7 +5,7 @@
 
 #include "DossierTemporaire.h"
 #include "ExecutionEssai.h"
-#include "app/Ini.h"
+#include "base/Ini.h"
 
 namespace tarvel {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "FenetreEssai.h"
-#include "app/MessageLog.h"
-#include "program/TexteEditeur.h"
+#include "ui/app/MessageLog.h"
+#include "ui/program/TexteEditeur.h"
 
 namespace tarvel::essai {
 

@@ -3,7 +3,7 @@
 
 #include "DossierTemporaire.h"
 #include "LimiteTailleFichier.h"
-#include "program/FichierProgramme.h"
+#include "session/program/FichierProgramme.h"
 
 namespace tarvel {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "program/FichierProgramme.h"
-#include "program/LigneProgramme.h"
+#include "session/program/FichierProgramme.h"
+#include "session/program/LigneProgramme.h"
 
 namespace tarvel {
 namespace {

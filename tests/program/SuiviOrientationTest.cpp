@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "program/LigneProgramme.h"
-#include "program/SuiviOrientation.h"
+#include "session/program/LigneProgramme.h"
+#include "session/program/SuiviOrientation.h"
 
 namespace tarvel {
 namespace {

@@ -6,7 +6,7 @@
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
 #include "kinematics/Chaine.h"
-#include "robot/LireFichierRobot.h"
+#include "session/LectureRobot.h"
 
 namespace tarvel {
 namespace {

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "FenetreEssai.h"
-#include "app/MessageLog.h"
+#include "ui/app/MessageLog.h"
 
 namespace tarvel {
 

@@ -2,8 +2,9 @@
 
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
-#include "app/Erreurs.h"
+#include "base/Erreurs.h"
 #include "robot/LireFichierRobot.h"
+#include "session/LectureRobot.h"
 
 namespace tarvel {
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "IhmEnregistreur.h"
-#include "app/Conventions.h"
-#include "app/Fichiers.h"
-#include "app/Ini.h"
-#include "robot/LireFichierRobot.h"
+#include "base/Conventions.h"
+#include "base/Fichiers.h"
+#include "base/Ini.h"
+#include "session/LectureRobot.h"
 
 namespace tarvel {
 namespace {

@@ -4,8 +4,8 @@
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
 #include "LimiteTailleFichier.h"
-#include "app/Ini.h"
-#include "view/Navigation.h"
+#include "base/Ini.h"
+#include "session/view/Navigation.h"
 
 namespace tarvel {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "FenetreEssai.h"
 #include "Pixels.h"
-#include "app/MessageLog.h"
-#include "view/VueGL.h"
+#include "ui/app/MessageLog.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

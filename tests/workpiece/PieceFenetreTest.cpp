@@ -15,7 +15,7 @@
 #include "FenetreEssai.h"
 #include "Pixels.h"
 #include "kinematics/Repere.h"
-#include "view/VueGL.h"
+#include "ui/view/VueGL.h"
 
 namespace tarvel {
 

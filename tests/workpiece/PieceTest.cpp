@@ -4,8 +4,8 @@
 
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
-#include "robot/LireFichierRobot.h"
-#include "workpiece/Piece.h"
+#include "session/LectureRobot.h"
+#include "session/workpiece/Piece.h"
 
 namespace tarvel {
 namespace {

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "workpiece/Pince.h"
+#include "session/workpiece/Pince.h"
 
 namespace tarvel {
 namespace {

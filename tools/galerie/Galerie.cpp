@@ -11,11 +11,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/Conventions.h"
-#include "app/FenetrePrincipale.h"
-#include "app/Ini.h"
-#include "view/FormatSurface.h"
-#include "view/VueGL.h"
+#include "base/Conventions.h"
+#include "base/Ini.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/view/FormatSurface.h"
+#include "ui/view/VueGL.h"
 
 namespace {
 

@@ -1,0 +1,36 @@
+#include "base/Journal.h"
+
+#include <algorithm>
+
+namespace tarvel {
+
+void Journal::Dimensionner(int hauteurZone, int hauteurLigne) {
+    hauteurZone_ = hauteurZone;
+    hauteurLigne_ = hauteurLigne > 0 ? hauteurLigne : 1;
+}
+
+void Journal::Ecrire(const std::string& texte, int16_t voyant, int rangees) {
+    if (currentY_ >= hauteurZone_) Effacer();
+    lignes_.push_back(texte);
+    currentY_ += hauteurLigne_ * std::max(rangees, 1);
+    if (voyant > 0 && voyant < static_cast<int16_t>(voyants_.size())) voyants_[static_cast<std::size_t>(voyant)] = true;
+}
+
+void Journal::Effacer() {
+    lignes_.clear();
+    currentY_ = 0;
+}
+
+void Journal::Voyant(int16_t voyant, bool visible) {
+    if (voyant > 0 && voyant < static_cast<int16_t>(voyants_.size())) {
+        voyants_[static_cast<std::size_t>(voyant)] = visible;
+    }
+}
+
+bool Journal::VoyantVisible(int16_t voyant) const {
+    // The orange light is always visible.
+    if (voyant == 0) return true;
+    return voyant > 0 && voyant < static_cast<int16_t>(voyants_.size()) && voyants_[static_cast<std::size_t>(voyant)];
+}
+
+}  // namespace tarvel

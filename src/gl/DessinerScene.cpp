@@ -1,0 +1,151 @@
+#include "gl/DessinerScene.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "base/Erreurs.h"
+#include "gl/InitOpenGL.h"
+#include "kinematics/Chaine.h"
+#include "kinematics/PlacementDessin.h"
+#include "kinematics/Verin.h"
+
+namespace tarvel {
+
+namespace {
+
+void Multiplier(const Repere& r) {
+    const double m[16] = {r.Vx.x, r.Vx.y, r.Vx.z, 0, r.Vy.x, r.Vy.y, r.Vy.z, 0,
+                          r.Vz.x, r.Vz.y, r.Vz.z, 0, r.Pt.x, r.Pt.y, r.Pt.z, 1};
+    glMultMatrixd(m);
+}
+
+void PlacerCamera(const Etat& etat, const OptionsScene& o) {
+    const double z = etat.vue.Zoom;
+    const Vecteur& p = etat.repereOutil.Pt;
+    switch (o.camera) {
+        case Camera::Standard:
+            gluLookAt(20, 0, 0, 0, 0, 0, 0, 0, 20);
+            break;
+        case Camera::Pince:
+            gluLookAt(z * p.x + 20, z * p.y, z * p.z, z * p.x, z * p.y, z * p.z, 0, 0, 1);
+            break;
+        case Camera::Dessus:
+            gluLookAt(0, 0, 22, 0, 0, 0, -20, 0, 0);
+            break;
+        case Camera::Dessous:
+            gluLookAt(0, 0, -22, 0, 0, 0, 20, 0, 0);
+            break;
+    }
+}
+
+void VueEtDecalage(const Vue& v, const OptionsScene& o) {
+    glScaled(v.Zoom, v.Zoom, v.Zoom);
+    if (o.camera == Camera::Standard) {
+        glRotated(v.xm, 0, 1, 0);
+        glRotated(v.ym, 1, 0, 0);
+        glRotated(v.zm, 0, 0, 1);
+    }
+    if (o.camera == Camera::Dessus || o.camera == Camera::Dessous) {
+        glTranslated(v.PosX, v.PosY, 0);
+    } else {
+        glTranslated(0, 0, v.PosX);
+        glTranslated(v.PosY, v.PosY, 0);
+    }
+}
+
+void Segment(const Vecteur& a, const Vecteur& b) {
+    glVertex3d(a.x, a.y, a.z);
+    glVertex3d(b.x, b.y, b.z);
+}
+
+void Vecteurs(const RepereOutil& r) {
+    glBegin(GL_LINES);
+    glColor3d(1, 0, 0);
+    Segment({0, 0, 0}, r.Pt);
+    glColor3d(1, 1, 1);
+    Segment(r.Pt, AjouterMultiple(r.Pt, r.Vz, 200));
+    glColor3d(0, 1, 0);
+    Segment(r.Pt, AjouterMultiple(r.Pt, r.Vx, 200));
+    glColor3d(0, 0, 1);
+    Segment(r.Pt, AjouterMultiple(r.Pt, r.Vy, 200));
+    glEnd();
+}
+
+void Dessiner_Piece(const Element& p) {
+    if (p.maillage.NbVertex == 0) return;
+    glPushMatrix();
+    glTranslated(p.Origine.x, p.Origine.y, p.Origine.z);
+    glRotated(p.Valeur, p.vecteur.x, p.vecteur.y, p.vecteur.z);
+    glCallList(kListePiece);
+    glPopMatrix();
+}
+
+bool EstElement(const Robot& r, int i) {
+    return i >= 0 && i <= r.DernierElement();
+}
+
+// The associated element takes the value of the one it follows, then is drawn.
+void DessinerAssocie(Robot& r, int a) {
+    if (!EstElement(r, a)) return;
+    Element& associe = r.Elements[static_cast<std::size_t>(a)];
+    int e = associe.Equivalence_Axe;
+    if (e != 0 && EstElement(r, e)) associe.Valeur = r.Elements[static_cast<std::size_t>(e)].Valeur;
+    Dessiner_Element(associe);
+}
+
+void DessinerVerin(Robot& r, int j) {
+    if (!EstElement(r, j)) return;
+    int e = r.Elements[static_cast<std::size_t>(j)].Equivalence_Axe;
+    if (e != 0 && EstElement(r, e) && EstElement(r, j + 1)) {
+        try {
+            ValeursVerin v = CalculVerin(r, j, r.Elements[static_cast<std::size_t>(e)].Valeur);
+            r.Elements[static_cast<std::size_t>(j)].Valeur = v.verin;
+            r.Elements[static_cast<std::size_t>(j) + 1].Valeur = v.tige;
+        } catch (const ErreurTarvel&) {
+            // A jack that cannot be computed keeps its last values.
+        }
+    }
+    Dessiner_Element(r.Elements[static_cast<std::size_t>(j)]);
+}
+
+void ParcourirRobot(Robot& r) {
+    for (int i = 0; i <= r.Element_Principaux && EstElement(r, i); ++i) {
+        Element& e = r.Elements[static_cast<std::size_t>(i)];
+        if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(r, e);
+        Dessiner_Element(e);
+        if (e.Element_Associe != 0) DessinerAssocie(r, e.Element_Associe);
+        if (e.Connexion_Verin != 0) DessinerVerin(r, e.Connexion_Verin);
+    }
+}
+
+}  // namespace
+
+void Dessiner_Element(const Element& element) {
+    if (element.maillage.NbVertex <= 0) return;
+    PlacementDessin p = PlacerElementDessin(element);
+    glPushMatrix();
+    Multiplier(p.pendant);
+    glCallList(static_cast<GLuint>(element.NumeroListe));
+    glPopMatrix();
+    Multiplier(p.apres);
+}
+
+void Dessiner_Scene(Etat& etat, const OptionsScene& options) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    PlacerCamera(etat, options);
+    glViewport(0, 0, options.largeur, options.hauteur);
+    VueEtDecalage(etat.vue, options);
+    if (options.grille) glCallList(kListeGrille);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 2);
+    if (options.vecteurs) Vecteurs(etat.repereOutil);
+    if (!etat.PieceSaisie) Dessiner_Piece(etat.Piece);
+    ParcourirRobot(etat.robot);
+    if (etat.PieceSaisie) Dessiner_Piece(etat.Piece);
+    glLoadIdentity();
+}
+
+}  // namespace tarvel

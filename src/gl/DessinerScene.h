@@ -1,0 +1,30 @@
+#pragma once
+// One frame of the scene: grid, tool-frame vectors, the robot walked element
+// by element (each placed in the frame the ones before it left), and the
+// workpiece, at the start of the walk or, held by the gripper, at its end.
+// Plain OpenGL 1.1 + GLU into the current context; the caller shows the frame.
+#include "session/Etat.h"
+
+namespace tarvel {
+
+// The camera presets of the "Vue" frame.
+enum class Camera { Standard = 0, Pince = 1, Dessus = 2, Dessous = 3 };
+
+struct OptionsScene {
+    Camera camera = Camera::Standard;
+    bool grille = true;
+    bool vecteurs = false;
+    int largeur = 1, hauteur = 1;  // of the surface, in pixels
+};
+
+// Writes the Valeur of computed axes, associated elements and jacks, as the
+// drawing computes them. A step that cannot be done (an index outside the
+// elements) is skipped; the frame is always finished and the model-view
+// matrix left at the identity.
+void Dessiner_Scene(Etat& etat, const OptionsScene& options);
+
+// Places the element by its Type_axe in the current matrix and calls its list;
+// an empty mesh is skipped with its placement.
+void Dessiner_Element(const Element& element);
+
+}  // namespace tarvel

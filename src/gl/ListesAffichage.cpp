@@ -1,0 +1,57 @@
+#include "gl/ListesAffichage.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace tarvel {
+
+namespace {
+
+void Sommet(const Vecteur& v) {
+    glVertex3f(static_cast<GLfloat>(v.x), static_cast<GLfloat>(v.y), static_cast<GLfloat>(v.z));
+}
+
+}  // namespace
+
+void Creer_Liste_Element(const Element& element, int16_t mode) {
+    const Maillage& m = element.maillage;
+    if (m.NbVertex <= 0) return;
+    glNewList(static_cast<GLuint>(element.NumeroListe), GL_COMPILE);
+    glPushMatrix();
+    glEnable(GL_NORMALIZE);
+    const GLenum primitive = mode == 2 ? GL_LINE_LOOP : GL_TRIANGLES;
+    const auto& c = element.Couleur;
+    // Triples beyond the last normal take the last one: never read past the array.
+    const std::size_t derniereNormale = m.Normales.size() - 1;
+    for (int32_t i = 0; i + 2 < m.NbVertex; i += 3) {
+        const Vecteur& n = m.Normales[std::min(static_cast<std::size_t>(i / 3), derniereNormale)];
+        glBegin(primitive);
+        glColor3f(static_cast<GLfloat>(c.R) / 255, static_cast<GLfloat>(c.G) / 255, static_cast<GLfloat>(c.B) / 255);
+        glNormal3f(static_cast<GLfloat>(n.x), static_cast<GLfloat>(n.y), static_cast<GLfloat>(n.z));
+        Sommet(m.Vertex[static_cast<std::size_t>(i)]);
+        Sommet(m.Vertex[static_cast<std::size_t>(i) + 1]);
+        Sommet(m.Vertex[static_cast<std::size_t>(i) + 2]);
+        glEnd();
+    }
+    if (mode == 1) {
+        for (int32_t i = 0; i + 2 < m.NbVertex; i += 3) {
+            glColor3f(0, 0, 0);
+            // Three vertices in GL_LINES draw one segment: the facet's first edge.
+            glBegin(GL_LINES);
+            Sommet(m.Vertex[static_cast<std::size_t>(i)]);
+            Sommet(m.Vertex[static_cast<std::size_t>(i) + 1]);
+            Sommet(m.Vertex[static_cast<std::size_t>(i) + 2]);
+            glEnd();
+        }
+    }
+    glPopMatrix();
+    glEndList();
+}
+
+void Creer_Listes(const Robot& robot, const Element& piece, int16_t mode) {
+    for (const Element& e : robot.Elements) Creer_Liste_Element(e, mode);
+    Creer_Liste_Element(piece, mode);
+}
+
+}  // namespace tarvel

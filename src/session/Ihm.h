@@ -1,0 +1,37 @@
+#pragma once
+// The one way the session reaches the window: the log, and what a move or a
+// program run needs of the window. The main window implements it; tests
+// implement it with a recorder.
+#include <string>
+
+#include "base/SortieLog.h"
+#include "kinematics/Repere.h"
+
+namespace tarvel {
+
+// The arm configuration chosen by the destination panel's check boxes.
+struct ConfigurationBras {
+    bool positionHaute = false;
+    bool positionGauche = false;
+};
+
+class Ihm : public SortieLog {
+public:
+    // Draws the view now, before returning.
+    virtual void Redessiner() = 0;
+    // The tool frame in the absolute position display.
+    virtual void AfficherRepereOutil(const RepereOutil& repere) = 0;
+    // The text of jog box `axe` (1 to 7).
+    virtual void EcrireAxe(int axe, const std::string& texte) = 0;
+    virtual ConfigurationBras Configuration() = 0;
+
+    // The wait of a program's PAUSE. The highlighted continue image:
+    virtual void SurbrillanceReprise(bool visible) = 0;
+    // The mouse pointer put on the continue button.
+    virtual void PointeurSurReprise() = 0;
+    // Lets the window handle its pending events (keys, clicks, menu
+    // commands), waiting for one when none is pending.
+    virtual void TraiterEvenements() = 0;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,139 @@
+#include "session/batch/OptionsBatch.h"
+
+#include <string_view>
+#include <vector>
+
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
+
+namespace tarvel {
+
+const char* const kAideBatch =
+    R"(Usage : tarvel-batch [options] PROGRAMME.v+
+
+Exécute un programme robot comme la commande « Simulation Fichier » de
+Tarvel, sans fenêtre : un PAUSE continue aussitôt. Pour chaque ligne
+d'instruction exécutée, écrit son numéro et son texte, puis pour un
+mouvement les cibles des axes, les valeurs atteintes et le point outil ;
+enfin la fin du programme, la position finale et les lignes du journal.
+
+Options :
+  --dossier DOSSIER  dossier qui contient Tarvel.ini et Robot_def/
+                     (par défaut, celui de l'exécutable)
+  --robot FICHIER    fichier de définition du robot (par défaut, le robot
+                     courant de Tarvel.ini) ; un nom seul, absent du dossier
+                     courant, est cherché dans Robot_def/ du DOSSIER
+  --csv FICHIER      écrit la trajectoire : une ligne par pas
+                     d'interpolation (ligne, pas, axes, point outil, axes x
+                     et z de l'outil) ; le dernier pas d'un mouvement est la
+                     position exacte atteinte
+  --vitesse N        nombre minimal de pas d'un mouvement, de 1 à 100
+                     (par défaut 50, comme le curseur « Vitesse Simulation »)
+  --haute            configuration « Position Haute » du bras
+  --gauche           configuration « Position Gauche » du bras
+  --help             affiche cette aide
+
+Codes de sortie :
+  0   le programme a atteint END ou la fin du texte
+  2   un mouvement a été refusé ou un point est inaccessible
+  64  ligne de commande incorrecte
+  66  fichier illisible (programme, Tarvel.ini, robot)
+  73  le fichier CSV n'a pas pu être écrit
+)";
+
+namespace {
+
+bool LireVitesse(const std::string& texte, int& vitesse) {
+    try {
+        const double v = ConvertirStrict(texte);
+        if (v < 1 || v > 100 || v != static_cast<int>(v)) return false;
+        vitesse = static_cast<int>(v);
+        return true;
+    } catch (const ErreurTarvel&) {
+        return false;
+    }
+}
+
+class Lecteur {
+public:
+    explicit Lecteur(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+
+    std::optional<OptionsBatch> Lire(std::string& erreur) {
+        OptionsBatch options;
+        for (i_ = 0; i_ < arguments_.size(); ++i_) {
+            if (!Option(arguments_[i_], options, erreur)) return std::nullopt;
+        }
+        if (options.aide) return options;
+        if (options.programme.empty()) {
+            erreur = "aucun fichier programme";
+            return std::nullopt;
+        }
+        return options;
+    }
+
+private:
+    bool Option(const std::string& argument, OptionsBatch& options, std::string& erreur) {
+        if (argument.rfind("--", 0) != 0) return Programme(argument, options, erreur);
+        const std::string nom = argument.substr(0, argument.find('='));
+        if (bool* drapeau = Drapeau(nom, options)) {
+            *drapeau = true;
+            return true;
+        }
+        std::string vitesse;
+        std::string* valeur = nom == "--dossier"   ? &options.dossier
+                              : nom == "--robot"   ? &options.robot
+                              : nom == "--csv"     ? &options.csv
+                              : nom == "--vitesse" ? &vitesse
+                                                   : nullptr;
+        if (!valeur) {
+            erreur = "option inconnue : " + nom;
+            return false;
+        }
+        if (!Valeur(argument, nom, *valeur, erreur)) return false;
+        if (nom == "--vitesse" && !LireVitesse(vitesse, options.vitesse)) {
+            erreur = "--vitesse attend un entier de 1 à 100, pas « " + vitesse + " »";
+            return false;
+        }
+        return true;
+    }
+
+    static bool* Drapeau(const std::string& nom, OptionsBatch& options) {
+        if (nom == "--help") return &options.aide;
+        if (nom == "--haute") return &options.configuration.positionHaute;
+        if (nom == "--gauche") return &options.configuration.positionGauche;
+        return nullptr;
+    }
+
+    // The value after "=", or else the next argument.
+    bool Valeur(const std::string& argument, const std::string& nom, std::string& valeur, std::string& erreur) {
+        if (nom.size() < argument.size()) {
+            valeur = argument.substr(nom.size() + 1);
+        } else if (i_ + 1 < arguments_.size()) {
+            valeur = arguments_[++i_];
+        } else {
+            erreur = nom + " attend une valeur";
+            return false;
+        }
+        return true;
+    }
+
+    bool Programme(const std::string& argument, OptionsBatch& options, std::string& erreur) {
+        if (!options.programme.empty()) {
+            erreur = "un seul fichier programme à la fois";
+            return false;
+        }
+        options.programme = argument;
+        return true;
+    }
+
+    std::vector<std::string> arguments_;
+    std::size_t i_ = 0;
+};
+
+}  // namespace
+
+std::optional<OptionsBatch> LireOptions(int argc, char** argv, std::string& erreur) {
+    return Lecteur(std::vector<std::string>(argv + 1, argv + argc)).Lire(erreur);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,26 @@
+#pragma once
+// The command line of tarvel-batch.
+#include <optional>
+#include <string>
+
+#include "session/Ihm.h"
+
+namespace tarvel {
+
+struct OptionsBatch {
+    std::string programme;  // the program file to run
+    std::string dossier;    // holds Tarvel.ini and Robot_def/; "" for the executable's folder
+    std::string robot;      // a robot definition file; "" for the current robot of Tarvel.ini
+    std::string csv;        // where to write the trajectory; "" for none
+    int vitesse = 50;       // the minimum number of steps of a move, 1 to 100
+    ConfigurationBras configuration;
+    bool aide = false;
+};
+
+// Options as "--nom valeur" or "--nom=valeur", one program file. Nothing,
+// with `erreur` saying why, on a usage error.
+std::optional<OptionsBatch> LireOptions(int argc, char** argv, std::string& erreur);
+
+extern const char* const kAideBatch;
+
+}  // namespace tarvel

@@ -1,0 +1,81 @@
+#include "session/motion/DeplacerAxes.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/Conventions.h"
+#include "kinematics/Chaine.h"
+
+namespace tarvel {
+
+namespace {
+
+// "" or the refusal of the first axis whose target is outside its limits.
+std::string HorsLimites(const Etat& etat, Allure allure) {
+    const Robot& r = etat.robot;
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const Element& e = r.Elements[static_cast<std::size_t>(k)];
+        const double cible = etat.PositionCible[static_cast<std::size_t>(k)];
+        // Written so that a NaN target, which no comparison holds for, is refused too.
+        if (!(cible >= e.Mini_axe && cible <= e.Maxi_axe)) {
+            return "Axe " + std::to_string(k) + (allure == Allure::Normale ? " hors Limites  !!!!!" : " hors Limites");
+        }
+    }
+    return "";
+}
+
+// Nearest integer, ties to even, for a non-negative value.
+double ArrondiPair(double v) {
+    double bas = std::floor(v);
+    double reste = v - bas;
+    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) return bas + 1;
+    return bas;
+}
+
+void Montrer(Etat& etat, Ihm& ihm) {
+    etat.repereOutil = CalculRepereOutil(etat.robot);
+    ihm.Redessiner();
+}
+
+}  // namespace
+
+int NombrePas(const Etat& etat, Allure allure) {
+    double pas = allure == Allure::Normale ? etat.VitesseSimulation : 4;
+    // A track on element 1 does not count among the main axes.
+    const int premier = etat.robot.PositionLineaire == 1 ? 2 : 1;
+    for (int j = premier; j < premier + 3 && j <= etat.robot.NB_axe; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        pas = std::max(pas, ArrondiPair(std::fabs(etat.PositionCible[k] - etat.PositionDepart[k]) / 2));
+    }
+    return pas > std::numeric_limits<int16_t>::max() ? -1 : static_cast<int>(pas);
+}
+
+bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
+    ihm.Voyant(VoyantVert, false);
+    ihm.Voyant(VoyantRouge, false);
+    if (std::string refus = HorsLimites(etat, allure); !refus.empty()) {
+        ihm.EcrireLog(refus, VoyantRouge);
+        return false;
+    }
+    const int nbPas = NombrePas(etat, allure);
+    if (nbPas < 0) {
+        ihm.EcrireLog("Déplacement trop long pour être découpé en pas", VoyantRouge);
+        return false;
+    }
+    Robot& r = etat.robot;
+    const auto axes = static_cast<std::size_t>(r.NB_axe);
+    for (int pas = 0; pas < nbPas; ++pas) {
+        for (std::size_t k = 1; k <= axes; ++k) {
+            r.Elements[k].Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
+        }
+        Montrer(etat, ihm);
+    }
+    for (std::size_t k = 1; k <= axes; ++k) r.Elements[k].Valeur = etat.PositionCible[k];
+    Montrer(etat, ihm);
+    ihm.AfficherRepereOutil(etat.repereOutil);
+    for (std::size_t k = 1; k <= axes; ++k) ihm.EcrireAxe(static_cast<int>(k), TexteNombre(r.Elements[k].Valeur));
+    ihm.Voyant(VoyantVert, true);
+    return true;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,61 @@
+#pragma once
+// The program runner: it steps through a program's lines from the top,
+// paints each instruction line in its colour, then runs it (joint and
+// Cartesian moves, PAUSE, END). The window and the batch runner both run
+// programs here, so they run them alike.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "session/Etat.h"
+#include "session/Ihm.h"
+
+namespace tarvel {
+
+// What an instruction line did, for those who report it.
+struct CompteRenduLigne {
+    int numero = 0;     // from 0
+    std::string texte;  // the cleaned line
+    int16_t code = 0;
+    // A move was tried: PositionCible holds this line's targets.
+    bool cibleFixee = false;
+};
+
+// The program the runner steps through: the window's editor or a file's
+// lines, numbered from 0.
+class SourceProgramme {
+public:
+    virtual ~SourceProgramme() = default;
+    // Line `numero` without its line end, read only when the run reaches it
+    // (during a PAUSE the user may edit the lines below); nothing past the
+    // last line.
+    virtual std::optional<std::string> Ligne(int numero) = 0;
+    // Paints the line in `couleur` (R + 256 G + 65536 B) and leaves it selected.
+    virtual void Peindre(int numero, int32_t couleur) = 0;
+    // The instruction line has run; `etat` shows where it left the robot.
+    virtual void LigneExecutee(const CompteRenduLigne& /*compte*/, const Etat& /*etat*/) {}
+};
+
+enum class FinExecution {
+    FinDuTexte,         // every line has run
+    InstructionEnd,     // an END line
+    MouvementRefuse,    // a target outside an axis's limits, logged by the move
+    PointInaccessible,  // a Cartesian line out of reach, logged by the solver
+    Arret,              // the user's stop request, seen at a PAUSE
+};
+
+// One run. Arret is cleared first; the number of axes a MOVEJ sets is the
+// "NB_axe" of the robot file on disk (0 to 7); the arguments start at 0.
+// Empty and comment lines are neither painted nor run. A move or a solve
+// that fails ends the run after its line, the robot where the last played
+// move left it. A PAUSE logs two lines, puts the pointer on the continue
+// button and lets the window's events run until Reprise (then cleared) or
+// Arret.
+FinExecution ExecuterProgramme(Etat& etat, Ihm& ihm, SourceProgramme& programme);
+
+// The menu command: the log cleared; without a robot or a program file name
+// a log line and nothing runs (no result); otherwise the run between the
+// lines "temps departs", "temps fin" and "temps diff" (hh:mm:ss).
+std::optional<FinExecution> SimulationFichier(Etat& etat, Ihm& ihm, SourceProgramme& programme);
+
+}  // namespace tarvel

@@ -1,0 +1,104 @@
+// The main window's menu commands and display options.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QWindow>
+
+#include "session/view/Navigation.h"
+#include "ui/app/APropos.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/app/PreVisu.h"
+#include "ui/commun/FinSaisie.h"
+#include "ui/view/PanneauAffichage.h"
+#include "ui/view/VueGL.h"
+
+namespace tarvel {
+
+void FenetrePrincipale::ConnecterMenus() {
+    // Connected first, so that the edit in progress is complete before any command runs.
+    for (QAction* action : menuBar()->findChildren<QAction*>()) {
+        connect(action, &QAction::triggered, this, [this] { TerminerSaisie(*this); });
+    }
+    auto menu = [this](const char* nom, auto&& faire) {
+        connect(menuBar()->findChild<QAction*>(nom), &QAction::triggered, this, faire);
+    };
+    menu("mnuQuiter", [] { QApplication::quit(); });
+    menu("mnuRazLog", [this] { EffacerLog(); });
+    menu("mnuVersion", [this] { APropos::Montrer(this); });
+    menu("mnuChargerRobot", [this] { previsu_->Ouvrir(); });
+    menu("mnuVueDessous", [this] {
+        VueVerticale(etat_.vue, -90, etat_.FichierRobot);
+        Pic_Paint();
+    });
+    menu("mnuVueDessus", [this] {
+        VueVerticale(etat_.vue, 90, etat_.FichierRobot);
+        Pic_Paint();
+    });
+    menu("mnuVueAuxilliaire", [this] {
+        etat_.vue = LireVueFichier(etat_.FichierRobot, VueEnregistree::Auxiliaire);
+        Pic_Paint();
+    });
+    menu("mnuVueBase", [this] {
+        etat_.vue = LireVueFichier(etat_.FichierRobot, VueEnregistree::Base);
+        Pic_Paint();
+    });
+    menu("mnuInfoVue", [this] { InfoVue(etat_.vue, *this); });
+    // A view is saved only into the file of a robot that is set up.
+    auto enregistrer = [this](VueEnregistree laquelle) {
+        if (etat_.RobotCharge) {
+            EnregistrerVue(etat_.vue, laquelle, etat_.FichierRobot, *this);
+        } else {
+            EcrireLog("Vous devez charger un Robot", VoyantRouge);
+        }
+    };
+    menu("mnuUpdateInfoVue", [enregistrer] { enregistrer(VueEnregistree::Base); });
+    menu("mnuUpdateInfoVueAuxiliaire", [enregistrer] { enregistrer(VueEnregistree::Auxiliaire); });
+}
+
+void FenetrePrincipale::ConnecterAffichage() {
+    for (QRadioButton* option : affichage_->OPT) {
+        connect(option, &QRadioButton::clicked, this, [this] {
+            etat_.ModeAffichage = affichage_->ModeChoisi();
+            pic_->RecompilerListes();
+            Pic_Paint();
+        });
+    }
+    connect(affichage_->CHK, &QCheckBox::clicked, this, [this] { Pic_Paint(); });
+    connect(affichage_->Optiontracer, &QCheckBox::clicked, this, [this] { Pic_Paint(); });
+    for (QRadioButton* option : vue_->OptionVue) {
+        connect(option, &QRadioButton::clicked, this, [this] { Pic_Paint(); });
+    }
+}
+
+namespace {
+
+// The key codes the navigation knows.
+int CodeTouche(int touche) {
+    switch (touche) {
+        case Qt::Key_Escape:
+            return ToucheEchap;
+        case Qt::Key_Left:
+            return ToucheGauche;
+        case Qt::Key_Up:
+            return ToucheHaut;
+        case Qt::Key_Right:
+            return ToucheDroite;
+        case Qt::Key_Down:
+            return ToucheBas;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+bool FenetrePrincipale::eventFilter(QObject* cible, QEvent* evenement) {
+    // The window's surface gets each key once, before it goes to the focused control.
+    if (evenement->type() == QEvent::KeyPress && cible == windowHandle()) {
+        NaviguerClavier(etat_.vue, etat_.Arret, CodeTouche(static_cast<QKeyEvent*>(evenement)->key()));
+        Pic_Paint();
+    }
+    return QMainWindow::eventFilter(cible, evenement);
+}
+
+}  // namespace tarvel

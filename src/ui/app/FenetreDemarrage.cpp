@@ -1,0 +1,99 @@
+// The main window's start-up and robot set-up.
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "base/Version.h"
+#include "kinematics/Chaine.h"
+#include "session/Demarrage.h"
+#include "ui/app/Accueil.h"
+#include "ui/app/FenetrePrincipale.h"
+#include "ui/app/InitRobot.h"
+#include "ui/app/PreVisu.h"
+#include "ui/motion/PanneauDestination.h"
+#include "ui/motion/PanneauJog.h"
+#include "ui/motion/PanneauPosition.h"
+#include "ui/view/PanneauAffichage.h"
+#include "ui/view/VueGL.h"
+#include "ui/workpiece/PanneauPince.h"
+
+namespace tarvel {
+
+namespace {
+
+// Lets only paints run: the splash and the view show progress, while clicks
+// and keys wait until the robot is whole.
+void Rafraichir() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
+void FenetrePrincipale::Charger() {
+    etat_.VitesseSimulation = 50;
+    simulation_->SliderIncrement->setValue(50);
+    etat_.ModeAffichage = affichage_->ModeChoisi();
+    // Without a window manager (a virtual screen) maximising does nothing: fill the screen first.
+    setGeometry(screen()->availableGeometry());
+    showMaximized();
+    windowHandle()->installEventFilter(this);
+    Rafraichir();
+    destination_->EmpilerVoyants();
+    for (int i = 1; i <= 7; ++i) jog_->ImageAxe(i, 3);
+    for (int i = 4; i <= 7; ++i) jog_->AfficherAxe(i, false);
+    const std::string fichier = FichierRobotDemarrage(etat_, *this);
+    // Over the empty window, keeping the log's reason; the robot is set up when it closes.
+    if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);
+}
+
+bool FenetrePrincipale::ChargerRobotCourant(const std::string& fichier) {
+    EffacerLog();
+    accueil_ = new Accueil(this);
+    accueil_->Centrer(*this);
+    accueil_->show();
+    accueil_->LabelTitre->setText(
+        QString("%1 Version %2.%3").arg(kNomProduit).arg(kVersionMajeure).arg(kVersionMineure));
+    Rafraichir();
+    const bool installe = InstallerRobot(fichier);
+    accueil_->hide();
+    Rafraichir();
+    return installe;
+}
+
+bool FenetrePrincipale::InstallerRobot(const std::string& fichier) {
+    if (!Init_robot(fichier)) return false;
+    Pic_Paint();
+    EtapeAccueil();
+    etat_.repereOutil = CalculRepereOutil(etat_.robot);
+    EtapeAccueil();
+    absolu_->AfficherRepereOutil(etat_.repereOutil);
+    EtapeAccueil();
+    for (int16_t i = 1; i <= 2; ++i) {
+        EtapeAccueil();
+        Voyant(i, false);
+    }
+    return true;
+}
+
+// Only the splash is repainted: letting the whole window repaint at every
+// step would compose the GL view each time and slow the start-up fourfold.
+void FenetrePrincipale::EtapeAccueil() {
+    if (!accueil_) return;
+    accueil_->Label->setText(accueil_->Label->text() + ".");
+    accueil_->repaint();
+}
+
+bool FenetrePrincipale::Init_robot(const std::string& fichier) {
+    if (accueil_) {
+        accueil_->Label->setText("Chargement");
+        accueil_->repaint();
+    }
+    CommandesRobot commandes{*jog_, *destination_, *pince_, *transformation_, *pic_};
+    return tarvel::Init_robot(fichier, etat_, *this, commandes, [this] { EtapeAccueil(); });
+}
+
+void FenetrePrincipale::Pic_Paint() {
+    pic_->Pic_Paint();
+}
+
+}  // namespace tarvel

@@ -1,0 +1,31 @@
+#pragma once
+// The destination panel's buttons (each completes the edit in progress first),
+// Enter in a destination box, the user-frame boxes (stored when the edit of
+// one of them is complete) and the speed slider.
+#include <QObject>
+
+#include "session/Etat.h"
+#include "session/Ihm.h"
+
+namespace tarvel {
+
+class PanneauDestination;
+class PanneauTransformation;
+class PanneauSimulation;
+
+class CommandesDestination : public QObject {
+    Q_OBJECT
+public:
+    CommandesDestination(PanneauDestination& destination, PanneauTransformation& transformation,
+                         PanneauSimulation& simulation, Etat& etat, Ihm& ihm);
+
+private:
+    void Aller();
+
+    PanneauDestination& destination_;
+    PanneauTransformation& transformation_;
+    Etat& etat_;
+    Ihm& ihm_;
+};
+
+}  // namespace tarvel

@@ -1,0 +1,75 @@
+#include "ui/motion/CommandesJog.h"
+
+#include <QEvent>
+
+#include "base/Conventions.h"
+#include "session/motion/DeplacerAxes.h"
+#include "session/motion/TexteAxe.h"
+#include "ui/commun/FinSaisie.h"
+#include "ui/motion/PanneauJog.h"
+
+namespace tarvel {
+
+CommandesJog::CommandesJog(PanneauJog& panneau, Etat& etat, Ihm& ihm)
+    : QObject(&panneau), panneau_(panneau), etat_(etat), ihm_(ihm) {
+    for (int i = 1; i <= 7; ++i) {
+        connect(panneau_.AxeRobot[i], &QLineEdit::textChanged, this, [this, i] { Arrondir(i); });
+        SurFinSaisie(panneau_.AxeRobot[i], this, [this, i] { ValiderAxe(i); });
+        panneau_.SliderAxeRobot[i]->installEventFilter(this);
+        panneau_.PictureAxeRobot[i]->installEventFilter(this);
+    }
+}
+
+double CommandesJog::Nombre(int i) const {
+    return LireNombre(panneau_.AxeRobot[i]->text().toStdString());
+}
+
+void CommandesJog::Arrondir(int i) {
+    QLineEdit* boite = panneau_.AxeRobot[i];
+    QString arrondi = QString::fromStdString(TexteArrondiAxe(boite->text().toStdString()));
+    // An equal text raises no further change.
+    if (arrondi != boite->text()) boite->setText(arrondi);
+}
+
+void CommandesJog::Ecrire(int i, const QString& texte) {
+    panneau_.AxeRobot[i]->setText(texte);
+}
+
+void CommandesJog::ValiderAxe(int i) {
+    ihm_.EcrireLog("Validate " + std::to_string(i), SansVoyant);
+    Ecrire(i, QString::fromStdString(TexteNombre(Nombre(i))));
+    if (!etat_.RobotCharge) return;
+    for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
+        etat_.PositionDepart[static_cast<std::size_t>(k)] = etat_.robot.Elements[static_cast<std::size_t>(k)].Valeur;
+    }
+    const QSlider* slider = panneau_.SliderAxeRobot[i];
+    if (Nombre(i) < slider->minimum()) {
+        Ecrire(i, QString::number(slider->minimum()));
+        ihm_.EcrireLog("Axe " + std::to_string(i) + " < limite " + std::to_string(slider->minimum()), SansVoyant);
+    }
+    if (Nombre(i) > slider->maximum()) {
+        Ecrire(i, QString::number(slider->maximum()));
+        ihm_.EcrireLog("Axe " + std::to_string(i) + " > limite " + std::to_string(slider->maximum()), SansVoyant);
+    }
+    for (int k = 1; k <= 7; ++k) etat_.PositionCible[static_cast<std::size_t>(k)] = Nombre(k);
+    DeplacerAxes(etat_, ihm_);
+}
+
+bool CommandesJog::eventFilter(QObject* cible, QEvent* evenement) {
+    for (int i = 1; i <= 7; ++i) {
+        if (cible == panneau_.SliderAxeRobot[i] && evenement->type() == QEvent::MouseButtonRelease) {
+            Ecrire(i, QString::number(panneau_.SliderAxeRobot[i]->value()));
+            ValiderAxe(i);
+        } else if (cible == panneau_.PictureAxeRobot[i] && evenement->type() == QEvent::MouseButtonDblClick) {
+            // Without a robot there is no base value to go back to.
+            if (etat_.RobotCharge && i <= etat_.robot.DernierElement()) {
+                TerminerSaisie(panneau_);
+                Ecrire(i, QString::number(etat_.robot.Elements[static_cast<std::size_t>(i)].Valeur_Base));
+                ValiderAxe(i);
+            }
+        }
+    }
+    return QObject::eventFilter(cible, evenement);
+}
+
+}  // namespace tarvel

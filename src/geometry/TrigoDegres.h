@@ -2,8 +2,10 @@
 // Cosine and sine of an angle given in degrees. The angle is first brought
 // within 45 degrees of a multiple of 90: in degrees that step is exact, so a
 // right angle gives exact zeros and ones and a large angle loses nothing.
-// What is left, in radians, goes through short series that stay within about
-// one unit in the last place of the exact values.
+// What is left, in radians, goes through short series that stay within two
+// units in the last place of the exact values, as the library's functions do
+// on the same rest, at half their cost when angles are computed side by side
+// (bench_trigo).
 #include <array>
 #include <cmath>
 #include <cstddef>

@@ -14,6 +14,10 @@ constexpr std::array<char32_t, 32> kPlage80{0x20AC, 0,      0x201A, 0x0192, 0x20
                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// What malformed UTF-8 reads as; Windows-1252 cannot hold it, so it is
+// written "?" like any other such character.
+constexpr char32_t kRemplacement = 0xFFFD;
+
 char32_t PointDeCode(unsigned char octet) {
     if (octet >= 0x80 && octet <= 0x9F && kPlage80[octet - 0x80] != 0) return kPlage80[octet - 0x80];
     return octet;
@@ -40,6 +44,56 @@ char OctetAnsi(char32_t c) {
     return '?';
 }
 
+// How many bytes follow a first byte, or -1 for a byte that starts no
+// character (a continuation byte, an overlong C0 or C1, F5 and above).
+int Suite(unsigned char tete) {
+    if (tete < 0x80) return 0;
+    if (tete < 0xC2 || tete > 0xF4) return -1;
+    return tete < 0xE0 ? 1 : tete < 0xF0 ? 2 : 3;
+}
+
+// The second byte's range after some first bytes is narrower: the rest would
+// be overlong forms, surrogates or code points past U+10FFFF.
+std::array<unsigned char, 2> PlageSecondOctet(unsigned char tete) {
+    switch (tete) {
+        case 0xE0:
+            return {0xA0, 0xBF};
+        case 0xED:
+            return {0x80, 0x9F};
+        case 0xF0:
+            return {0x90, 0xBF};
+        case 0xF4:
+            return {0x80, 0x8F};
+        default:
+            return {0x80, 0xBF};
+    }
+}
+
+struct CaractereLu {
+    char32_t c;
+    std::size_t octets;
+};
+
+// The character that starts at utf8[i]. A sequence broken off reads as one
+// replacement for the bytes that could still have begun a character, so the
+// byte that breaks it starts the next one.
+CaractereLu LireCaractere(std::string_view utf8, std::size_t i) {
+    auto tete = static_cast<unsigned char>(utf8[i]);
+    int suite = Suite(tete);
+    if (suite <= 0) return {suite == 0 ? tete : kRemplacement, 1};
+    char32_t c = tete & (0x3F >> suite);
+    auto [min, max] = PlageSecondOctet(tete);
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(suite); ++n) {
+        if (i + n >= utf8.size()) return {kRemplacement, n};
+        auto octet = static_cast<unsigned char>(utf8[i + n]);
+        if (octet < min || octet > max) return {kRemplacement, n};
+        c = (c << 6) | (octet & 0x3F);
+        min = 0x80;
+        max = 0xBF;
+    }
+    return {c, static_cast<std::size_t>(suite) + 1};
+}
+
 }  // namespace
 
 std::string AnsiVersUtf8(std::string_view ansi) {
@@ -53,15 +107,9 @@ std::string Utf8VersAnsi(std::string_view utf8) {
     std::string s;
     s.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size();) {
-        auto octet = static_cast<unsigned char>(utf8[i]);
-        int suite = octet >= 0xF0 ? 3 : octet >= 0xE0 ? 2 : octet >= 0xC0 ? 1 : 0;
-        char32_t c = suite == 0 ? octet : octet & (0x3F >> suite);
-        std::size_t j = i + 1;
-        for (; j < utf8.size() && j <= i + static_cast<std::size_t>(suite); ++j) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-        }
-        s += (octet >= 0x80 && octet < 0xC0) ? '?' : OctetAnsi(c);
-        i = j;
+        CaractereLu lu = LireCaractere(utf8, i);
+        s += OctetAnsi(lu.c);
+        i += lu.octets;
     }
     return s;
 }

@@ -7,7 +7,8 @@
 namespace tarvel {
 
 std::string AnsiVersUtf8(std::string_view ansi);
-// Characters that Windows-1252 cannot hold become "?".
+// Characters that Windows-1252 cannot hold become "?", and so does each
+// broken piece of malformed UTF-8, without the character that follows it.
 std::string Utf8VersAnsi(std::string_view utf8);
 
 }  // namespace tarvel

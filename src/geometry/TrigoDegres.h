@@ -2,8 +2,10 @@
 // Cosine and sine of an angle given in degrees. The angle is first brought
 // within 45 degrees of a multiple of 90: in degrees that step is exact, so a
 // right angle gives exact zeros and ones and a large angle loses nothing.
-// What is left, in radians, goes through short series that stay within about
-// one unit in the last place of the exact values.
+// What is left, in radians, goes through short series that stay within two
+// units in the last place of the exact values, as the library's functions do
+// on the same rest, at half their cost when angles are computed side by side
+// (bench_trigo).
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -58,6 +60,32 @@ inline double CosinusReduit(double x) {
     return 1 - 0.5 * x2 + x2 * x2 * Polynome(termes, x2);
 }
 
+// An angle in degrees brought within about 45 degrees of zero: the rest in
+// radians and the number of quarter turns taken out, modulo 4. Only for
+// |degres| below 2^50.
+struct AngleReduit {
+    double x;
+    std::size_t quart;
+};
+
+inline AngleReduit ReduireDegres(double degres) {
+    // The nearest number q of quarter turns (below 2^52, adding 2^52 leaves
+    // no fraction); a product a hair off the exact quotient only moves a
+    // boundary. The rest is exact: degres lies within about 45 of 90 q.
+    double q = std::copysign((std::fabs(degres * (1.0 / 90)) + 0x1p52) - 0x1p52, degres);
+    return {(degres - 90 * q) * DegEnRad, static_cast<std::size_t>(static_cast<std::int64_t>(q) & 3)};
+}
+
+// The cosine and sine of the whole angle from those of its rest. The quarter
+// turns swap and sign the two by table, not by branches: which quarter an
+// angle falls in is seldom foreseeable.
+inline CosSin PlacerQuart(std::size_t quart, double cosReste, double sinReste) {
+    static constexpr double kSigneCos[4] = {1, -1, -1, 1}, kSigneSin[4] = {1, 1, -1, -1};
+    const double valeurs[2] = {cosReste, sinReste};
+    // 0 + ...: a right angle's zero comes out positive.
+    return {0 + kSigneCos[quart] * valeurs[quart & 1], 0 + kSigneSin[quart] * valeurs[(quart & 1) ^ 1]};
+}
+
 }  // namespace interne
 
 inline CosSin CosSinDegres(double degres) {
@@ -66,18 +94,8 @@ inline CosSin CosSinDegres(double degres) {
         double r = degres * DegEnRad;
         return {std::cos(r), std::sin(r)};
     }
-    // The nearest number q of quarter turns (below 2^52, adding 2^52 leaves
-    // no fraction); a product a hair off the exact quotient only moves a
-    // boundary. The rest is exact: degres lies within about 45 of 90 q.
-    double q = std::copysign((std::fabs(degres * (1.0 / 90)) + 0x1p52) - 0x1p52, degres);
-    double x = (degres - 90 * q) * DegEnRad;
-    // The quarter turns swap and sign the two by table, not by branches:
-    // which quarter an angle falls in is seldom foreseeable.
-    static constexpr double kSigneCos[4] = {1, -1, -1, 1}, kSigneSin[4] = {1, 1, -1, -1};
-    auto k = static_cast<std::size_t>(static_cast<std::int64_t>(q) & 3);
-    const double valeurs[2] = {interne::CosinusReduit(x), interne::SinusReduit(x)};
-    // 0 + ...: a right angle's zero comes out positive.
-    return {0 + kSigneCos[k] * valeurs[k & 1], 0 + kSigneSin[k] * valeurs[(k & 1) ^ 1]};
+    interne::AngleReduit a = interne::ReduireDegres(degres);
+    return interne::PlacerQuart(a.quart, interne::CosinusReduit(a.x), interne::SinusReduit(a.x));
 }
 
 }  // namespace tarvel

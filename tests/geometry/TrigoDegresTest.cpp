@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 #include <random>
 #include <utility>
@@ -39,10 +41,11 @@ TEST(TrigoDegres, WithinTwoUnitsInTheLastPlace) {
         return static_cast<double>(std::fabs(static_cast<long double>(obtenu) - exact)) / ulp;
     };
     std::mt19937_64 alea(20261213);
-    std::uniform_real_distribution<double> proches(-720, 720), loin(-1e6, 1e6);
+    std::uniform_real_distribution<double> proches(-720, 720), loin(-1e6, 1e6), exposant(std::log2(1e6), 50);
+    auto tresLoin = [&] { return (alea() & 1 ? 1 : -1) * std::exp2(exposant(alea)); };
     double pire = 0;
-    for (int i = 0; i < 200000; ++i) {
-        double degres = i % 2 ? proches(alea) : loin(alea);
+    for (int i = 0; i < 300000; ++i) {
+        double degres = i % 3 == 0 ? proches(alea) : i % 3 == 1 ? loin(alea) : tresLoin();
         long double q = std::nearbyint(static_cast<long double>(degres) / 90);
         long double x = (static_cast<long double>(degres) - 90 * q) * (pi / 180);
         long double c = std::cos(x), s = std::sin(x);
@@ -61,6 +64,45 @@ TEST(TrigoDegres, WithinTwoUnitsInTheLastPlace) {
         }
     }
     EXPECT_LE(pire, 2.0);
+}
+
+// The turned and mirrored angles take out the same whole quarter turns and
+// leave the opposite rest, whose series are exact mirrors: the identities
+// hold bit for bit. Angles of 40 significant bits between 2^-40 and 2^49
+// make every turned angle an exact number (the identities need not hold
+// where 180 - x is rounded). Odd multiples of 45 degrees are left out: there
+// the rounded quotient by 90 may take either neighbour, whose series give
+// the same value to within one unit in the last place, not bit for bit.
+TEST(TrigoDegres, SymmetriesHoldExactly) {
+    std::mt19937_64 alea(20261214);
+    std::uniform_int_distribution<std::int64_t> mantisse(-(std::int64_t{1} << 40), std::int64_t{1} << 40);
+    std::uniform_int_distribution<int> exposant(-40, 9);
+    for (int i = 0; i < 100000; ++i) {
+        double x = std::ldexp(static_cast<double>(mantisse(alea)), exposant(alea));
+        if (std::fabs(std::fmod(x, 90)) == 45) continue;
+        CosSin t = CosSinDegres(x);
+        struct Cas {
+            const char* identite;
+            double obtenu, attendu;
+        };
+        const Cas cas[] = {
+            {"sin(-x) = -sin x", CosSinDegres(-x).sin, -t.sin},
+            {"cos(-x) = cos x", CosSinDegres(-x).cos, t.cos},
+            {"sin(180 - x) = sin x", CosSinDegres(180 - x).sin, t.sin},
+            {"cos(180 - x) = -cos x", CosSinDegres(180 - x).cos, -t.cos},
+            {"sin(90 - x) = cos x", CosSinDegres(90 - x).sin, t.cos},
+            {"cos(90 - x) = sin x", CosSinDegres(90 - x).cos, t.sin},
+            {"sin(x + 90) = cos x", CosSinDegres(x + 90).sin, t.cos},
+            {"cos(x + 90) = -sin x", CosSinDegres(x + 90).cos, -t.sin},
+            {"sin(x - 180) = -sin x", CosSinDegres(x - 180).sin, -t.sin},
+            {"cos(x - 180) = -cos x", CosSinDegres(x - 180).cos, -t.cos},
+            {"sin(x + 360) = sin x", CosSinDegres(x + 360).sin, t.sin},
+            {"cos(x + 360) = cos x", CosSinDegres(x + 360).cos, t.cos},
+        };
+        // == leaves aside the sign of a zero, which is positive by design.
+        for (const Cas& c : cas)
+            ASSERT_EQ(c.obtenu, c.attendu) << c.identite << " with x = " << std::setprecision(17) << x;
+    }
 }
 
 TEST(TrigoDegres, OutsideTheReductionTheLibraryAnswers) {

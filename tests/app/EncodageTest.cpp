@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "app/Encodage.h"
+#include "base/Encodage.h"
 
 namespace tarvel {
 namespace {

@@ -63,6 +63,10 @@ inline void EffacerMaillage(Element& element) {
 // the workpiece's list (98) and the grid's (99).
 inline constexpr int kDernierElementMax = 96;
 
+// A robot moves at most seven axes, elements 1 to 7: the jog panel has seven
+// rows and a joint move's values one entry per element up to 7.
+inline constexpr int kAxesMax = 7;
+
 struct Robot {
     std::string Nom;
     int16_t Type = 0;

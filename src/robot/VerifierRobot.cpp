@@ -14,7 +14,7 @@ std::string HorsElements(const std::string& quoi, double valeur, int dernier) {
 
 std::string VerifierAxes(const Robot& r, int dernier) {
     if (r.NB_axe < 0) return "NB_axe = " + std::to_string(r.NB_axe) + " est négatif";
-    if (r.NB_axe > 7) return "NB_axe = " + std::to_string(r.NB_axe) + " : au plus 7 axes";
+    if (r.NB_axe > kAxesMax) return "NB_axe = " + std::to_string(r.NB_axe) + " : au plus 7 axes";
     if (r.NB_axe > dernier) {
         return "NB_axe = " + std::to_string(r.NB_axe) + " dépasse le dernier élément " + std::to_string(dernier);
     }

@@ -43,7 +43,7 @@ bool AnnulerDeplacement(Etat& etat, Ihm& ihm) {
     if (!RobotPret(etat, ihm)) return false;
     etat.PositionCible = etat.PositionDepart;
     // Elements beyond the robot's last one are absent: their entries stay 0.
-    for (std::size_t k = 1; k <= 7; ++k) {
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(kAxesMax); ++k) {
         etat.PositionDepart[k] = k < etat.robot.Elements.size() ? etat.robot.Elements[k].Valeur : 0;
     }
     return DeplacerAxes(etat, ihm);

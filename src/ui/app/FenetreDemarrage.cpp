@@ -39,8 +39,8 @@ void FenetrePrincipale::Charger() {
     windowHandle()->installEventFilter(this);
     Rafraichir();
     destination_->EmpilerVoyants();
-    for (int i = 1; i <= 7; ++i) jog_->ImageAxe(i, 3);
-    for (int i = 4; i <= 7; ++i) jog_->AfficherAxe(i, false);
+    for (int i = 1; i <= kAxesMax; ++i) jog_->ImageAxe(i, 3);
+    for (int i = 4; i <= kAxesMax; ++i) jog_->AfficherAxe(i, false);
     const std::string fichier = FichierRobotDemarrage(etat_, *this);
     // Over the empty window, keeping the log's reason; the robot is set up when it closes.
     if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);

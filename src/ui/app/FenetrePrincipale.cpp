@@ -117,7 +117,7 @@ void FenetrePrincipale::AfficherRepereOutil(const RepereOutil& repere) {
 }
 
 void FenetrePrincipale::EcrireAxe(int axe, const std::string& texte) {
-    if (axe >= 1 && axe <= 7) jog_->AxeRobot[axe]->setText(QString::fromStdString(texte));
+    if (axe >= 1 && axe <= kAxesMax) jog_->AxeRobot[axe]->setText(QString::fromStdString(texte));
 }
 
 ConfigurationBras FenetrePrincipale::Configuration() {

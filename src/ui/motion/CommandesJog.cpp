@@ -12,7 +12,7 @@ namespace tarvel {
 
 CommandesJog::CommandesJog(PanneauJog& panneau, Etat& etat, Ihm& ihm)
     : QObject(&panneau), panneau_(panneau), etat_(etat), ihm_(ihm) {
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kAxesMax; ++i) {
         connect(panneau_.AxeRobot[i], &QLineEdit::textChanged, this, [this, i] { Arrondir(i); });
         SurFinSaisie(panneau_.AxeRobot[i], this, [this, i] { ValiderAxe(i); });
         panneau_.SliderAxeRobot[i]->installEventFilter(this);
@@ -51,12 +51,12 @@ void CommandesJog::ValiderAxe(int i) {
         Ecrire(i, QString::number(slider->maximum()));
         ihm_.EcrireLog("Axe " + std::to_string(i) + " > limite " + std::to_string(slider->maximum()), SansVoyant);
     }
-    for (int k = 1; k <= 7; ++k) etat_.PositionCible[static_cast<std::size_t>(k)] = Nombre(k);
+    for (int k = 1; k <= kAxesMax; ++k) etat_.PositionCible[static_cast<std::size_t>(k)] = Nombre(k);
     DeplacerAxes(etat_, ihm_);
 }
 
 bool CommandesJog::eventFilter(QObject* cible, QEvent* evenement) {
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kAxesMax; ++i) {
         if (cible == panneau_.SliderAxeRobot[i] && evenement->type() == QEvent::MouseButtonRelease) {
             Ecrire(i, QString::number(panneau_.SliderAxeRobot[i]->value()));
             ValiderAxe(i);

@@ -9,7 +9,7 @@ namespace tarvel {
 PanneauJog::PanneauJog(QWidget* parent) : QGroupBox("Control Manuel", parent) {
     setObjectName("FrameControl");
     setGeometry(RectTwips(1920, 0, 1935, 5295));
-    for (int i = 1; i <= 7; ++i) {
+    for (int i = 1; i <= kAxesMax; ++i) {
         int y = 18 + 47 * (i - 1);
         LabelAxeRobot[i] = Creer<QLabel>(this, NomIndice("LabelAxeRobot", i), QRect(6, y + 2, 14, 18));
         LabelAxeRobot[i]->setText(QString::number(i));
@@ -40,8 +40,8 @@ void PanneauJog::ImageAxe(int i, int numero) {
 }
 
 void PanneauJog::PreparerAxes(const Robot& robot) {
-    for (int i = 4; i <= 7; ++i) AfficherAxe(i, false);
-    for (int i = 1; i <= robot.NB_axe && i <= 7; ++i) {
+    for (int i = 4; i <= kAxesMax; ++i) AfficherAxe(i, false);
+    for (int i = 1; i <= robot.NB_axe && i <= kAxesMax; ++i) {
         const Element& e = robot.Elements[static_cast<std::size_t>(i)];
         ImageAxe(i, e.Type_axe);
         SliderAxeRobot[i]->setRange(e.Mini_axe, e.Maxi_axe);

@@ -25,10 +25,10 @@ public:
     void PreparerAxes(const Robot& robot);
 
     // Index 0 unused, as axes count from 1.
-    std::array<QLabel*, 8> LabelAxeRobot{};
-    std::array<QLineEdit*, 8> AxeRobot{};
-    std::array<QSlider*, 8> SliderAxeRobot{};
-    std::array<QLabel*, 8> PictureAxeRobot{};
+    std::array<QLabel*, kAxesMax + 1> LabelAxeRobot{};
+    std::array<QLineEdit*, kAxesMax + 1> AxeRobot{};
+    std::array<QSlider*, kAxesMax + 1> SliderAxeRobot{};
+    std::array<QLabel*, kAxesMax + 1> PictureAxeRobot{};
 };
 
 class PanneauSimulation : public QGroupBox {

@@ -10,17 +10,15 @@ namespace tarvel {
 
 namespace {
 
-void AdopterDefinition(DefinitionRobot&& definition, Robot& robot, Etat& etat) {
-    robot = std::move(definition.robot);
-    etat.vueBase = definition.vueBase;
-    etat.vue = definition.vueBase;
-    etat.grille = definition.grille;
-    etat.Piece.Couleur = definition.couleurPiece;
-}
-
+// The definition read, when it was accepted, becomes the robot and gives the
+// state its views, grid and workpiece colour.
 bool Adopter(std::optional<DefinitionRobot>&& lue, Robot& robot, Etat& etat) {
     if (!lue) return false;
-    AdopterDefinition(std::move(*lue), robot, etat);
+    robot = std::move(lue->robot);
+    etat.vueBase = lue->vueBase;
+    etat.vue = lue->vueBase;
+    etat.grille = lue->grille;
+    etat.Piece.Couleur = lue->couleurPiece;
     return true;
 }
 

@@ -59,6 +59,48 @@ private Q_SLOTS:
         }
     }
 
+    // Each member is the item of its name, in its menu, with its caption:
+    // the commands connect the members and never look an item up.
+    void menuItemsAreTheNamedMembers() {
+        FenetrePrincipale f("/nonexistent");
+        const ActionsMenus& m = f.menus();
+        struct Cas {
+            QAction* action;
+            const char* menu;
+            const char* nom;
+            const char* legende;
+        };
+        const Cas cas[] = {
+            {m.mnuOuvrirProjet, "mnuFichier", "mnuOuvrirProjet", "Ouvrir Projet"},
+            {m.mnuSauverProjet, "mnuFichier", "mnuSauverProjet", "Sauver Projet"},
+            {m.programme.mnuOuvrir, "mnuFichier", "mnuOuvrir", "&Ouvrir fichier V+"},
+            {m.programme.mnuSauver, "mnuFichier", "mnuSauver", "&Sauver Fichier V+"},
+            {m.programme.mnuNouveau, "mnuFichier", "mnuNouveau", "&Nouveau Fichier V+"},
+            {m.mnuChargerRobot, "mnuFichier", "mnuChargerRobot", "Charger &Robot"},
+            {m.piece.mnuCharger, "mnuFichier", "mnuCharger", "&Charger Piece"},
+            {m.piece.mnuDeCharger, "mnuFichier", "mnuDeCharger", "Decharger Piece"},
+            {m.mnuQuiter, "mnuFichier", "mnuQuiter", "&Quitter"},
+            {m.programme.mnuExecute, "mnuSimulation", "mnuExecute", "S&imulation Fichier"},
+            {m.mnuVueDessous, "mnuVue", "mnuVueDessous", "Vue Dessous"},
+            {m.mnuVueDessus, "mnuVue", "mnuVueDessus", "Vue Dessus"},
+            {m.mnuVueAuxilliaire, "mnuVue", "mnuVueAuxilliaire", "Vue Auxilliaire"},
+            {m.mnuVueBase, "mnuVue", "mnuVueBase", "Vue Origine"},
+            {m.mnuInfoVue, "mnuOptions", "mnuInfoVue", "Info &Vue"},
+            {m.mnuUpdateInfoVue, "mnuOptions", "mnuUpdateInfoVue", "&Update Info Vue"},
+            {m.mnuUpdateInfoVueAuxiliaire, "mnuOptions", "mnuUpdateInfoVueAuxiliaire", "Update Info Vue Auxiliaire"},
+            {m.piece.mnuColor, "mnuOptions", "mnuColor", "Couleur Piece"},
+            {m.mnuRazLog, "mnuOptions", "mnuRazLog", "&RAZ Log"},
+            {m.mnuVersion, "mnuApropos", "mnuVersion", "Version"},
+        };
+        for (const Cas& c : cas) {
+            QVERIFY2(c.action, c.nom);
+            QCOMPARE(c.action->objectName(), QString(c.nom));
+            QCOMPARE(c.action->text(), QString(c.legende));
+            QVERIFY2(Trouver<QMenu>(f, c.menu)->actions().contains(c.action), c.nom);
+            QCOMPARE(c.action->isEnabled(), c.action != m.mnuOuvrirProjet && c.action != m.mnuSauverProjet);
+        }
+    }
+
     void startUpWithoutSettingsLeavesWindowEmpty() {
         DossierTemporaire d;
         FenetrePrincipale f(d.Racine().string());
@@ -109,7 +151,7 @@ private Q_SLOTS:
         f.EcrireLog("Attention point inaccessible", 2);
         QVERIFY(Trouver<QLabel>(f, "PictureVoyant_2")->isVisible());
         QVERIFY(!Trouver<QLabel>(f, "PictureVoyant_1")->isVisible());
-        f.findChild<QAction*>("mnuRazLog")->trigger();
+        f.menus().mnuRazLog->trigger();
         QVERIFY(log->journal().Lignes().empty());
         QVERIFY(Trouver<QLabel>(f, "PictureVoyant_2")->isVisible());
         // Lines past the bottom of the area empty it: only the last one stays.
@@ -121,7 +163,7 @@ private Q_SLOTS:
 
     void aboutBoxShowsTitleAndVersion() {
         FenetrePrincipale f("/nonexistent");
-        f.findChild<QAction*>("mnuVersion")->trigger();
+        f.menus().mnuVersion->trigger();
         auto* apropos = f.findChild<QDialog*>("frmAbout");
         QVERIFY(apropos && apropos->isVisible());
         QVERIFY(!apropos->isModal());
@@ -138,7 +180,7 @@ private Q_SLOTS:
     void aboutBoxIsOneAtATime() {
         FenetrePrincipale f("/nonexistent");
         f.show();
-        QAction* version = f.findChild<QAction*>("mnuVersion");
+        QAction* version = f.menus().mnuVersion;
         version->trigger();
         QPointer<QDialog> premiere = f.findChild<QDialog*>("frmAbout");
         QVERIFY(premiere);

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "FenetreEssai.h"
-#include "ui/app/PreVisu.h"
+#include "ui/chooser/PreVisu.h"
 
 namespace tarvel {
 
@@ -17,8 +17,10 @@ private Q_SLOTS:
     void quitClosesTheChooserWithoutSettingItsRobotUp() {
         FenetreEssai f(1);
         const std::string avant = f.dossier.Lire("Tarvel.ini");
-        f.fenetre->findChild<QAction*>("mnuChargerRobot")->trigger();
+        f.fenetre->menus().mnuChargerRobot->trigger();
         auto* p = f.fenetre->findChild<PreVisu*>("PreVisu");
+        int choix = 0;
+        connect(p, &PreVisu::Choisi, [&choix] { ++choix; });
         QListWidget* liste = p->List1;
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
                           liste->visualItemRect(liste->item(1)).center());
@@ -27,6 +29,7 @@ private Q_SLOTS:
         QEvent fin(QEvent::Quit);
         QCoreApplication::sendEvent(QCoreApplication::instance(), &fin);
         QVERIFY(!p->isVisible());
+        QCOMPARE(choix, 0);
         QCOMPARE(f.dossier.Lire("Tarvel.ini"), avant);
         QCOMPARE(QString::fromStdString(f.fenetre->etat().robot.Nom), QString("Bras six axes"));
     }

@@ -20,7 +20,7 @@
 #include "robot/LireFichierRobot.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/MessageLog.h"
-#include "ui/app/PreVisu.h"
+#include "ui/chooser/PreVisu.h"
 #include "ui/chooser/VuePrevisu.h"
 #include "ui/view/VueGL.h"
 
@@ -39,7 +39,7 @@ public:
 
     Etat& etat() { return fenetre->etat(); }
     PreVisu* Choix() { return Trouver<PreVisu>("PreVisu"); }
-    void OuvrirChoix() { Trouver<QAction>("mnuChargerRobot")->trigger(); }
+    void OuvrirChoix() { fenetre->menus().mnuChargerRobot->trigger(); }
     void CliquerLigne(int ligne) {
         QListWidget* liste = Choix()->List1;
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -249,8 +249,8 @@ private Q_SLOTS:
         }
         // Both view updates write into the current robot's file or nowhere.
         const auto avant = FichiersRobots(e.dossier);
-        e.Trouver<QAction>("mnuUpdateInfoVue")->trigger();
-        e.Trouver<QAction>("mnuUpdateInfoVueAuxiliaire")->trigger();
+        e.fenetre->menus().mnuUpdateInfoVue->trigger();
+        e.fenetre->menus().mnuUpdateInfoVueAuxiliaire->trigger();
         for (const auto& [fichier, octets] : FichiersRobots(e.dossier)) {
             if (etat.RobotCharge && fichier == etat.FichierRobot) continue;
             QVERIFY2(avant.at(fichier) == octets, fichier.c_str());

@@ -6,10 +6,11 @@
 #include <QtTest>
 
 #include "FenetreEssai.h"
+#include "IhmEnregistreur.h"
 #include "LimiteTailleFichier.h"
 #include "Pixels.h"
 #include "ui/app/MessageLog.h"
-#include "ui/app/PreVisu.h"
+#include "ui/chooser/PreVisu.h"
 #include "ui/chooser/VuePrevisu.h"
 #include "ui/view/VueGL.h"
 
@@ -45,7 +46,7 @@ class PreVisuTest : public QObject {
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
                           liste->visualItemRect(liste->item(ligne)).center());
     }
-    static void Ouvrir(FenetreEssai& f) { f.fenetre->findChild<QAction*>("mnuChargerRobot")->trigger(); }
+    static void Ouvrir(FenetreEssai& f) { f.fenetre->menus().mnuChargerRobot->trigger(); }
     static const std::vector<std::string>& Journal(QWidget& fenetre) {
         return fenetre.findChild<MessageLog*>("MessageLOG")->journal().Lignes();
     }
@@ -73,6 +74,47 @@ private Q_SLOTS:
         p->close();
         QVERIFY(!p->isVisible());
         QVERIFY2(!std::filesystem::exists(d.Chemin("Tarvel.ini")), "nothing clicked, nothing written");
+    }
+
+    // Over any window, with a state and a log of its own: a close tells the
+    // robot previewed and gives the view back, and sets nothing up itself.
+    void closeTellsTheChoiceAndSetsNothingUp() {
+        DossierTemporaire d;
+        std::filesystem::copy(TARVEL_DONNEES, d.Racine(), std::filesystem::copy_options::recursive);
+        const std::string avant = d.Lire("Tarvel.ini");
+        Etat etat;
+        etat.DossierProgramme = d.Racine().string();
+        const Vue vueAvant{10, 20, 30, 0.5f, 1, 2};
+        etat.vue = vueAvant;
+        IhmEnregistreur ihm;
+        QWidget fenetre;
+        fenetre.show();
+        PreVisu p(fenetre, etat, ihm);
+        std::vector<RobotChoisi> choix;
+        connect(&p, &PreVisu::Choisi, [&choix](const RobotChoisi& c) { choix.push_back(c); });
+
+        p.Ouvrir();
+        QCOMPARE(etat.vue.Zoom, 0.0018f);
+        Cliquer(p, 1);
+        QCOMPARE(etat.vue.Zoom, 0.00399f);
+        QVERIFY2(!ihm.lignes.empty() && ihm.lignes.back().texte.rfind("Maillage de ", 0) == 0, "progress in its log");
+        QVERIFY(choix.empty());
+        p.close();
+        QCOMPARE(choix.size(), std::size_t{1});
+        QCOMPARE(choix[0].numero, int16_t{2});
+        QCOMPARE(choix[0].fichier, d.Chemin("Robot_def/Scara4.dat"));
+        QCOMPARE(etat.vue.xm, vueAvant.xm);
+        QCOMPARE(etat.vue.Zoom, vueAvant.Zoom);
+        QCOMPARE(etat.vue.PosY, vueAvant.PosY);
+        QVERIFY(!etat.RobotCharge);
+        QCOMPARE(etat.FichierRobot, std::string());
+        QCOMPARE(etat.NumeroRobot, int16_t{0});
+        QCOMPARE(d.Lire("Tarvel.ini"), avant);
+
+        p.Ouvrir();  // opened again and closed without a click: no robot chosen
+        p.close();
+        QCOMPARE(choix.size(), std::size_t{2});
+        QCOMPARE(choix[1].numero, int16_t{0});
     }
 
     void missingRobotFileOpensTheListPlacedOnTheWindow() {

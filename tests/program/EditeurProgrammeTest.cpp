@@ -73,21 +73,21 @@ private Q_SLOTS:
             "1\r\n\tMOVEJ(10)  \r\n\r\nEND\r\n";
         const std::string original = f.dossier.Ecrire("original.v+", octets);
         RepondreDialogue(original);
-        Commande(f, "mnuOuvrir");
+        Menus(f).mnuOuvrir->trigger();
         QCOMPARE(LireTexteEditeur(Editeur(f)), std::string("' pièce\u00A01\n\tMOVEJ(10)  \n\nEND\n"));
         QCOMPARE(f.fenetre->etat().FichierProgramme, original);
 
         const std::string copie = f.dossier.Chemin("copie");
         QString depart = "?";
         RepondreDialogue(copie, &depart);
-        Commande(f, "mnuSauver");
+        Menus(f).mnuSauver->trigger();
         QCOMPARE(depart, QString());
         QCOMPARE(f.dossier.Lire("copie"), octets);
         QVERIFY(!std::filesystem::exists(copie + ".v+"));
         QCOMPARE(f.fenetre->etat().FichierProgramme, copie);
 
         RepondreDialogue("", &depart);
-        Commande(f, "mnuOuvrir");
+        Menus(f).mnuOuvrir->trigger();
         QCOMPARE(depart, QString("copie"));
         QCOMPARE(f.fenetre->etat().FichierProgramme, copie);
     }
@@ -96,9 +96,9 @@ private Q_SLOTS:
         FenetreEssai f(1);
         const std::string fichier = f.dossier.Ecrire("p.v+", "MOVEJ(10)\r\n");
         RepondreDialogue(fichier);
-        Commande(f, "mnuOuvrir");
+        Menus(f).mnuOuvrir->trigger();
         Editeur(f).setPlainText("MOVEJ(20)");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(f.fenetre->etat().robot.Elements[1].Valeur, 20.0);
     }
 
@@ -106,12 +106,12 @@ private Q_SLOTS:
         FenetreEssai f(1);
         const std::string fichier = f.dossier.Ecrire("p.v+", "MOVEJ(10)\r\n");
         RepondreDialogue(fichier);
-        Commande(f, "mnuOuvrir");
-        Commande(f, "mnuNouveau");
+        Menus(f).mnuOuvrir->trigger();
+        Menus(f).mnuNouveau->trigger();
         QCOMPARE(Editeur(f).toPlainText(), QString());
         QString depart;
         RepondreDialogue("", &depart);
-        Commande(f, "mnuOuvrir");
+        Menus(f).mnuOuvrir->trigger();
         QCOMPARE(depart, QString("*.v+"));
         QCOMPARE(Editeur(f).toPlainText(), QString());
         QCOMPARE(f.fenetre->etat().FichierProgramme, fichier);
@@ -133,14 +133,14 @@ private Q_SLOTS:
         QFETCH(QString, commande);
         FenetreEssai f(1);
         Programmer(f, programme.toStdString());
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QVERIFY(Couleurs(f) != std::vector<int>(Couleurs(f).size(), -1));
         if (commande == "mnuOuvrir") {
             RepondreDialogue(f.dossier.Ecrire("autre.v+", "MOVEJ(3)\r\nEND\r\n"));
-            Commande(f, "mnuOuvrir");
+            Menus(f).mnuOuvrir->trigger();
             QCOMPARE(Editeur(f).toPlainText(), QString("MOVEJ(3)\nEND\n"));
         } else {
-            Commande(f, "mnuNouveau");
+            Menus(f).mnuNouveau->trigger();
             QTest::keyClicks(&Editeur(f), "MOVEJ(4)");
             QCOMPARE(Editeur(f).toPlainText(), QString("MOVEJ(4)"));
         }
@@ -166,7 +166,7 @@ private Q_SLOTS:
             SansDroitsRoot sansDroits;
             QCOMPARE(f.dossier.Lire("lecture_seule/p.v+"),
                      std::string("MOVEJ(1)\r\n"));  // reachable, only not writable
-            Commande(f, "mnuSauver");
+            Menus(f).mnuSauver->trigger();
         }
         fs::permissions(dossier, fs::perms::owner_all);
         QVERIFY2(message.startsWith("Impossible de créer un fichier temporaire pour " + QString::fromStdString(ancien)),
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QString message;
         RepondreDialogue(fichier);
         LireMessage(&message);
-        Commande(f, "mnuOuvrir");
+        Menus(f).mnuOuvrir->trigger();
         QCOMPARE(message, QString::fromStdString(fichier + " n'est pas un fichier texte"));
         QCOMPARE(Editeur(f).toPlainText(), QString("...."));
         QCOMPARE(f.fenetre->etat().FichierProgramme, std::string());

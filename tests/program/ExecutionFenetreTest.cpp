@@ -120,7 +120,7 @@ private Q_SLOTS:
                    "MOVESJ(0,0,0,0,0,0)\r\nMOVESV(600,0,450,1,0,0)\r\nMOVESA(600,0,400,0,0,0)\r\nXYZ\r\nMOVEJ(5) ' "
                    "remarque\r\n"
                    "END\r\nMOVEJ(20)\r\n'fin");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(Couleurs(f), (std::vector<int>{-1, -1, kBleu, kBleuClair, kOrange, kRougeFonce, kVertS, kRougeS,
                                                 kRouge, 4144959, kEnd, -1, -1}));
         // The line that ended the run stays selected.
@@ -132,7 +132,7 @@ private Q_SLOTS:
         FenetreEssai f(1);
         Rapide(f);
         Programmer(f, "MOVEJ(10)\r\nMOVEJ(15)");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QVERIFY(!Editeur(f).textCursor().hasSelection());
         QVERIFY(Editeur(f).textCursor().atEnd());
         QCOMPARE(AxesFenetre(f)[0], 15.0);
@@ -142,7 +142,7 @@ private Q_SLOTS:
         FenetreEssai f(1);
         Rapide(f);
         Programmer(f, "MOVEJ(10)\r\nMOVEJ(10,200)\r\nMOVEJ(30)");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kBleu, -1}));
         QCOMPARE(LignesJournal(f)[1], std::string("Axe 2 hors Limites  !!!!!"));
         QVERIFY(f.Trouver<QLabel>("PictureVoyant_2")->isVisible());
@@ -153,7 +153,7 @@ private Q_SLOTS:
         FenetreEssai f(1);
         Rapide(f);
         Programmer(f, "MOVEJ(10)\r\nMOVEA(5000,0,0,0,0,0)\r\nMOVEJ(30)");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kOrange, -1}));
         QCOMPARE(LignesJournal(f)[0], std::string(" Attention point inaccessible"));
         QCOMPARE(AxesFenetre(f), (std::vector<double>{10, 0, 0, 0, 0, 0}));
@@ -174,7 +174,7 @@ private Q_SLOTS:
                               LignesJournal(f).size() == 3 && LignesJournal(f)[1] == "COMMANDE PAUSE";
                   QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
               });
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QVERIFY(attendait);
         QVERIFY(pointeurSurBouton);
         QCOMPARE(AxesFenetre(f)[0], 20.0);
@@ -207,7 +207,7 @@ private Q_SLOTS:
                   }
                   demande = f.fenetre->etat().Arret;  // by the action itself, not by Garde
               });
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QVERIFY(demande);
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kPause, -1}));
         QCOMPARE(AxesFenetre(f)[0], 10.0);
@@ -220,7 +220,7 @@ private Q_SLOTS:
         Garde(f);
         QTest::mouseClick(Image(f, "ImageReturn_0"), Qt::LeftButton);
         Programmer(f, "PAUSE\r\nMOVEJ(20)");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(AxesFenetre(f)[0], 20.0);
         QCOMPARE(LignesJournal(f)[1], std::string("COMMANDE PAUSE"));
         QVERIFY(!f.fenetre->etat().Reprise);
@@ -234,11 +234,11 @@ private Q_SLOTS:
         std::string refus;
         Quand([&] { return EnPause(f); },
               [&] {
-                  Commande(f, "mnuExecute");
+                  Menus(f).mnuExecute->trigger();
                   refus = LignesJournal(f).back();
                   QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
               });
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(refus, std::string("Un programme est déjà en cours"));
         QCOMPARE(AxesFenetre(f)[0], 20.0);
     }
@@ -247,12 +247,12 @@ private Q_SLOTS:
         FenetreEssai f(1);
         Rapide(f);
         Editeur(f).setPlainText("MOVEJ(10)");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(LignesJournal(f), std::vector<std::string>{"Vous devez ouvrir un fichier Iso"});
         QCOMPARE(AxesFenetre(f)[0], 0.0);
 
         f.fenetre->etat().FichierProgramme = f.dossier.Chemin("absent.v+");
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         const auto journal = LignesJournal(f);
         QCOMPARE(journal.size(), std::size_t{3});
         const QRegularExpression heure("^temps (departs|fin|diff) \\d\\d:\\d\\d:\\d\\d$");
@@ -267,7 +267,7 @@ private Q_SLOTS:
         FenetrePrincipale f(d.Racine().string());
         f.Charger();
         f.etat().FichierProgramme = "essai.v+";
-        f.findChild<QAction*>("mnuExecute")->trigger();
+        f.menus().programme.mnuExecute->trigger();
         QCOMPARE(f.findChild<MessageLog*>("MessageLOG")->journal().Lignes(),
                  std::vector<std::string>{"Vous devez charger un Robot"});
     }
@@ -321,7 +321,7 @@ private Q_SLOTS:
             QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
         });
         continuer.start(20);
-        Commande(f, "mnuExecute");
+        Menus(f).mnuExecute->trigger();
         QCOMPARE(Editeur(f).textCursor().selectedText(), QString("END"));
         QVERIFY(pauses >= 1);
         const auto batch = LancerBatch("--vitesse 1 " + Exemple(nom.toStdString() + ".dat", programme));

@@ -1,5 +1,5 @@
 #pragma once
-// What the program window tests share: the editor, the menu commands, the
+// What the program window tests share: the editor, the menu items, the
 // painted colours read back, the log, and answers to modal dialogs given
 // from a timer while the dialog (or a PAUSE) waits.
 #include <QAction>
@@ -22,8 +22,8 @@ inline QTextEdit& Editeur(const FenetreEssai& f) {
     return *f.Trouver<QTextEdit>("Programme");
 }
 
-inline void Commande(const FenetreEssai& f, const char* nom) {
-    f.Trouver<QAction>(nom)->trigger();
+inline const MenusProgramme& Menus(const FenetreEssai& f) {
+    return f.fenetre->menus().programme;
 }
 
 // The editor's text, as if opened from a file.

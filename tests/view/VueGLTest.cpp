@@ -126,12 +126,12 @@ private Q_SLOTS:
         Vue& vue = f.fenetre->etat().vue;
         vue = Vue{12.5f, -7.25f, 33, 0.0031f, -120, 45};
         const Vue enregistree = vue;
-        f.fenetre->findChild<QAction*>("mnuUpdateInfoVue")->trigger();
+        f.fenetre->menus().mnuUpdateInfoVue->trigger();
         const auto& lignes = f.Trouver<MessageLog>("MessageLOG")->journal().Lignes();
         QCOMPARE(lignes.size(), size_t{8});
         QCOMPARE(QString::fromStdString(lignes[2]), QString("Zoom : 0.0031"));
         vue = f.fenetre->etat().vueBase;
-        f.fenetre->findChild<QAction*>("mnuVueBase")->trigger();
+        f.fenetre->menus().mnuVueBase->trigger();
         QCOMPARE(vue.xm, enregistree.xm);
         QCOMPARE(vue.ym, enregistree.ym);
         QCOMPARE(vue.Zoom, enregistree.Zoom);

@@ -91,17 +91,17 @@ class PieceFenetreTest : public QObject {
     static QPoint Ecran(FenetreEssai& f, const Vecteur& p) {
         return Projeter(f.fenetre->etat().vue, p, f.Trouver<VueGL>("Pic")->size());
     }
-    static void Menu(FenetreEssai& f, const char* nom) { f.fenetre->findChild<QAction*>(nom)->trigger(); }
+    static const MenusPiece& Menus(FenetreEssai& f) { return f.fenetre->menus().piece; }
     static void ChargerBloc(FenetreEssai& f) {
         Repondre<QFileDialog>([](QFileDialog& d) {
             d.findChild<QLineEdit*>("fileNameEdit")->setText(kBloc);
             static_cast<QDialog&>(d).accept();
         });
-        Menu(f, "mnuCharger");
+        Menus(f).mnuCharger->trigger();
     }
     static void ChoisirCouleur(FenetreEssai& f, std::function<void(QColorDialog&)> reponse) {
         Repondre<QColorDialog>(std::move(reponse));
-        Menu(f, "mnuColor");
+        Menus(f).mnuColor->trigger();
     }
     static QPushButton* CommandLock(FenetreEssai& f) { return f.Trouver<QPushButton>("CommandLock"); }
     static QPoint CentreLibre(FenetreEssai& f) {
@@ -179,7 +179,7 @@ private Q_SLOTS:
         FenetreEssai f(2);
         const QImage sansPiece = Image(f);
         ChargerBloc(f);
-        Menu(f, "mnuDeCharger");
+        Menus(f).mnuDeCharger->trigger();
         QCOMPARE(Image(f), sansPiece);
         QCOMPARE(f.fenetre->etat().Piece.maillage.NbVertex, 0);
         ChoisirCouleur(f, [](QColorDialog& d) {

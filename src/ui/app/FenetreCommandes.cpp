@@ -7,7 +7,7 @@
 #include "session/view/Navigation.h"
 #include "ui/app/APropos.h"
 #include "ui/app/FenetrePrincipale.h"
-#include "ui/app/PreVisu.h"
+#include "ui/chooser/PreVisu.h"
 #include "ui/commun/FinSaisie.h"
 #include "ui/view/PanneauAffichage.h"
 #include "ui/view/VueGL.h"
@@ -19,30 +19,29 @@ void FenetrePrincipale::ConnecterMenus() {
     for (QAction* action : menuBar()->findChildren<QAction*>()) {
         connect(action, &QAction::triggered, this, [this] { TerminerSaisie(*this); });
     }
-    auto menu = [this](const char* nom, auto&& faire) {
-        connect(menuBar()->findChild<QAction*>(nom), &QAction::triggered, this, faire);
-    };
-    menu("mnuQuiter", [] { QApplication::quit(); });
-    menu("mnuRazLog", [this] { EffacerLog(); });
-    menu("mnuVersion", [this] { APropos::Montrer(this); });
-    menu("mnuChargerRobot", [this] { previsu_->Ouvrir(); });
-    menu("mnuVueDessous", [this] {
+    auto menu = [this](QAction* action, auto&& faire) { connect(action, &QAction::triggered, this, faire); };
+    const ActionsMenus& m = menus_;
+    menu(m.mnuQuiter, [] { QApplication::quit(); });
+    menu(m.mnuRazLog, [this] { EffacerLog(); });
+    menu(m.mnuVersion, [this] { APropos::Montrer(this); });
+    menu(m.mnuChargerRobot, [this] { previsu_->Ouvrir(); });
+    menu(m.mnuVueDessous, [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);
         Pic_Paint();
     });
-    menu("mnuVueDessus", [this] {
+    menu(m.mnuVueDessus, [this] {
         VueVerticale(etat_.vue, 90, etat_.FichierRobot);
         Pic_Paint();
     });
-    menu("mnuVueAuxilliaire", [this] {
+    menu(m.mnuVueAuxilliaire, [this] {
         etat_.vue = LireVueFichier(etat_.FichierRobot, VueEnregistree::Auxiliaire);
         Pic_Paint();
     });
-    menu("mnuVueBase", [this] {
+    menu(m.mnuVueBase, [this] {
         etat_.vue = LireVueFichier(etat_.FichierRobot, VueEnregistree::Base);
         Pic_Paint();
     });
-    menu("mnuInfoVue", [this] { InfoVue(etat_.vue, *this); });
+    menu(m.mnuInfoVue, [this] { InfoVue(etat_.vue, *this); });
     // A view is saved only into the file of a robot that is set up.
     auto enregistrer = [this](VueEnregistree laquelle) {
         if (etat_.RobotCharge) {
@@ -51,8 +50,8 @@ void FenetrePrincipale::ConnecterMenus() {
             EcrireLog("Vous devez charger un Robot", VoyantRouge);
         }
     };
-    menu("mnuUpdateInfoVue", [enregistrer] { enregistrer(VueEnregistree::Base); });
-    menu("mnuUpdateInfoVueAuxiliaire", [enregistrer] { enregistrer(VueEnregistree::Auxiliaire); });
+    menu(m.mnuUpdateInfoVue, [enregistrer] { enregistrer(VueEnregistree::Base); });
+    menu(m.mnuUpdateInfoVueAuxiliaire, [enregistrer] { enregistrer(VueEnregistree::Auxiliaire); });
 }
 
 void FenetrePrincipale::ConnecterAffichage() {

@@ -6,10 +6,11 @@
 #include "base/Version.h"
 #include "kinematics/Chaine.h"
 #include "session/Demarrage.h"
+#include "session/chooser/ChoixRobot.h"
 #include "ui/app/Accueil.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/InitRobot.h"
-#include "ui/app/PreVisu.h"
+#include "ui/chooser/PreVisu.h"
 #include "ui/motion/PanneauDestination.h"
 #include "ui/motion/PanneauJog.h"
 #include "ui/motion/PanneauPosition.h"
@@ -73,6 +74,25 @@ bool FenetrePrincipale::InstallerRobot(const std::string& fichier) {
         Voyant(i, false);
     }
     return true;
+}
+
+// The robot the chooser closed on, or the current one again when none was
+// previewed. Refused, it leaves the current robot, its number in the settings
+// and its lights as they are, and the view the chooser gave back.
+void FenetrePrincipale::InstallerRobotChoisi(const RobotChoisi& choix) {
+    EffacerLog();
+    const std::string fichier = choix.numero != 0 ? choix.fichier : etat_.FichierRobot;
+    if (fichier.empty() || !InstallerRobot(fichier)) {
+        if (fichier.empty()) EcrireLog("Aucun robot choisi", SansVoyant);
+        Pic_Paint();
+        return;
+    }
+    if (choix.numero == 0) return;
+    etat_.NumeroRobot = choix.numero;
+    const std::string fichierIni = etat_.FichierSettings();
+    if (!EnregistrerRobotActif(etat_, fichierIni)) {
+        EcrireLog("Robot_Act non enregistré : écriture impossible de " + fichierIni, VoyantRouge);
+    }
 }
 
 // Only the splash is repainted: letting the whole window repaint at every

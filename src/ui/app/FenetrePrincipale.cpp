@@ -6,10 +6,9 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 
-#include "ui/app/Menus.h"
 #include "ui/app/MessageLog.h"
-#include "ui/app/PreVisu.h"
 #include "ui/app/Ressources.h"
+#include "ui/chooser/PreVisu.h"
 #include "ui/commun/Disposition.h"
 #include "ui/motion/CommandesDestination.h"
 #include "ui/motion/CommandesJog.h"
@@ -33,7 +32,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     setObjectName("TARVEL_FRM");
     setWindowTitle("Tarvel");
     setWindowIcon(QIcon(":/images/icone.xpm"));
-    CreerMenus(menuBar());
+    menus_ = CreerMenus(menuBar());
     auto* centre = new QWidget(this);
     setCentralWidget(centre);
     resize(Twips(16065), Twips(9705));
@@ -52,13 +51,14 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
             [this] { QMessageBox::warning(this, windowTitle(), "format de pixels inconnu"); });
     ConnecterMenus();
     ConnecterAffichage();
-    controleurs_ = {new EditeurProgramme(*this, *programme_, etat_, *this),
-                    new ExecuteurFenetre(*this, *programme_, *commandes_, etat_, *this),
+    controleurs_ = {new EditeurProgramme(*this, menus_.programme, *programme_, etat_, *this),
+                    new ExecuteurFenetre(*this, menus_.programme, *programme_, *commandes_, etat_, *this),
                     new CommandesJog(*jog_, etat_, *this),
                     new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this),
-                    new CommandesPiece(*this, *pince_, *pic_, etat_, *this),
+                    new CommandesPiece(*this, menus_.piece, *pince_, *pic_, etat_, *this),
                     new CommandesPince(*pince_, etat_, *this)};
-    previsu_ = new PreVisu(*this);
+    previsu_ = new PreVisu(*this, etat_, *this);
+    connect(previsu_, &PreVisu::Choisi, this, &FenetrePrincipale::InstallerRobotChoisi);
 }
 
 // Qt would destroy the controls after the state, and before the objects that

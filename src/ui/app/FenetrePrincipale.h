@@ -9,6 +9,7 @@
 
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "ui/app/Menus.h"
 
 namespace tarvel {
 
@@ -25,6 +26,7 @@ class PanneauCommandes;
 class PreVisu;
 class VueGL;
 class Accueil;
+struct RobotChoisi;
 
 class FenetrePrincipale : public QMainWindow, public Ihm {
     Q_OBJECT
@@ -45,6 +47,7 @@ public:
     void Pic_Paint();
 
     Etat& etat() { return etat_; }
+    const ActionsMenus& menus() const { return menus_; }
 
     void EcrireLog(const std::string& texte, int16_t voyant) override;
     void EffacerLog() override;
@@ -70,9 +73,11 @@ private:
     void Disposer();
     void MontrerVoyants();
     bool ChargerRobotCourant(const std::string& fichier);
+    void InstallerRobotChoisi(const RobotChoisi& choix);
     void EtapeAccueil();
 
     Etat etat_;
+    ActionsMenus menus_;
     QTextEdit* programme_ = nullptr;
     VueGL* pic_ = nullptr;
     Accueil* accueil_ = nullptr;

@@ -8,7 +8,8 @@ namespace {
 
 struct Article {
     const char* legende;  // nullptr: a separator
-    const char* nom;
+    const char* nom = "";
+    QAction** action = nullptr;  // the member that takes the item
     bool actif = true;
 };
 
@@ -24,42 +25,47 @@ void Menu(QMenuBar* barre, const char* legende, const char* nom, std::initialize
         QAction* action = menu->addAction(a.legende);
         action->setObjectName(a.nom);
         action->setEnabled(a.actif);
+        *a.action = action;
     }
 }
 
 }  // namespace
 
-void CreerMenus(QMenuBar* barre) {
+ActionsMenus CreerMenus(QMenuBar* barre) {
+    ActionsMenus m;
+    MenusProgramme& p = m.programme;
+    MenusPiece& w = m.piece;
     Menu(barre, "&Fichier", "mnuFichier",
-         {{"Ouvrir Projet", "mnuOuvrirProjet", false},
-          {"Sauver Projet", "mnuSauverProjet", false},
-          {nullptr, ""},
-          {"&Ouvrir fichier V+", "mnuOuvrir"},
-          {"&Sauver Fichier V+", "mnuSauver"},
-          {"&Nouveau Fichier V+", "mnuNouveau"},
-          {nullptr, ""},
-          {"Charger &Robot", "mnuChargerRobot"},
-          {"&Charger Piece", "mnuCharger"},
-          {"Decharger Piece", "mnuDeCharger"},
-          {nullptr, ""},
-          {"&Quitter", "mnuQuiter"}});
-    Menu(barre, "&Simulation", "mnuSimulation", {{"S&imulation Fichier", "mnuExecute"}});
+         {{"Ouvrir Projet", "mnuOuvrirProjet", &m.mnuOuvrirProjet, false},
+          {"Sauver Projet", "mnuSauverProjet", &m.mnuSauverProjet, false},
+          {nullptr},
+          {"&Ouvrir fichier V+", "mnuOuvrir", &p.mnuOuvrir},
+          {"&Sauver Fichier V+", "mnuSauver", &p.mnuSauver},
+          {"&Nouveau Fichier V+", "mnuNouveau", &p.mnuNouveau},
+          {nullptr},
+          {"Charger &Robot", "mnuChargerRobot", &m.mnuChargerRobot},
+          {"&Charger Piece", "mnuCharger", &w.mnuCharger},
+          {"Decharger Piece", "mnuDeCharger", &w.mnuDeCharger},
+          {nullptr},
+          {"&Quitter", "mnuQuiter", &m.mnuQuiter}});
+    Menu(barre, "&Simulation", "mnuSimulation", {{"S&imulation Fichier", "mnuExecute", &p.mnuExecute}});
     Menu(barre, "&Accessoire", "mnuOutil", {});
     Menu(barre, "Vue", "mnuVue",
-         {{"Vue Dessous", "mnuVueDessous"},
-          {"Vue Dessus", "mnuVueDessus"},
-          {nullptr, ""},
-          {"Vue Auxilliaire", "mnuVueAuxilliaire"},
-          {"Vue Origine", "mnuVueBase"}});
+         {{"Vue Dessous", "mnuVueDessous", &m.mnuVueDessous},
+          {"Vue Dessus", "mnuVueDessus", &m.mnuVueDessus},
+          {nullptr},
+          {"Vue Auxilliaire", "mnuVueAuxilliaire", &m.mnuVueAuxilliaire},
+          {"Vue Origine", "mnuVueBase", &m.mnuVueBase}});
     Menu(barre, "O&ptions", "mnuOptions",
-         {{"Info &Vue", "mnuInfoVue"},
-          {"&Update Info Vue", "mnuUpdateInfoVue"},
-          {"Update Info Vue Auxiliaire", "mnuUpdateInfoVueAuxiliaire"},
-          {nullptr, ""},
-          {"Couleur Piece", "mnuColor"},
-          {nullptr, ""},
-          {"&RAZ Log", "mnuRazLog"}});
-    Menu(barre, "A propos", "mnuApropos", {{"Version", "mnuVersion"}});
+         {{"Info &Vue", "mnuInfoVue", &m.mnuInfoVue},
+          {"&Update Info Vue", "mnuUpdateInfoVue", &m.mnuUpdateInfoVue},
+          {"Update Info Vue Auxiliaire", "mnuUpdateInfoVueAuxiliaire", &m.mnuUpdateInfoVueAuxiliaire},
+          {nullptr},
+          {"Couleur Piece", "mnuColor", &w.mnuColor},
+          {nullptr},
+          {"&RAZ Log", "mnuRazLog", &m.mnuRazLog}});
+    Menu(barre, "A propos", "mnuApropos", {{"Version", "mnuVersion", &m.mnuVersion}});
+    return m;
 }
 
 }  // namespace tarvel

@@ -1,9 +1,39 @@
 #pragma once
-// The main window's menus, every item named so that panels and tests find it.
+// The main window's menus. Each item is a member named as its object, handed
+// to the commands that answer it: the program's and the workpiece's items in
+// the structs of their own folders, the rest for the main window.
+#include <QAction>
 #include <QMenuBar>
+
+#include "ui/program/MenusProgramme.h"
+#include "ui/workpiece/MenusPiece.h"
 
 namespace tarvel {
 
-void CreerMenus(QMenuBar* barre);
+struct ActionsMenus {
+    // "&Fichier"
+    QAction* mnuOuvrirProjet = nullptr;  // disabled, no command
+    QAction* mnuSauverProjet = nullptr;  // disabled, no command
+    QAction* mnuChargerRobot = nullptr;
+    QAction* mnuQuiter = nullptr;
+    // "Vue"
+    QAction* mnuVueDessous = nullptr;
+    QAction* mnuVueDessus = nullptr;
+    QAction* mnuVueAuxilliaire = nullptr;
+    QAction* mnuVueBase = nullptr;
+    // "O&ptions"
+    QAction* mnuInfoVue = nullptr;
+    QAction* mnuUpdateInfoVue = nullptr;
+    QAction* mnuUpdateInfoVueAuxiliaire = nullptr;
+    QAction* mnuRazLog = nullptr;
+    // "A propos"
+    QAction* mnuVersion = nullptr;
+
+    MenusProgramme programme;
+    MenusPiece piece;
+};
+
+// Fills the bar with its six menus and returns every item.
+ActionsMenus CreerMenus(QMenuBar* barre);
 
 }  // namespace tarvel

@@ -1,8 +1,5 @@
 #include "ui/program/EditeurProgramme.h"
 
-#include <QAction>
-#include <QMenuBar>
-
 #include "base/Textes.h"
 #include "session/program/FichierProgramme.h"
 #include "ui/commun/DialogueFichier.h"
@@ -10,15 +7,13 @@
 
 namespace tarvel {
 
-EditeurProgramme::EditeurProgramme(QMainWindow& fenetre, QTextEdit& programme, Etat& etat, Ihm& ihm)
+EditeurProgramme::EditeurProgramme(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme, Etat& etat,
+                                   Ihm& ihm)
     : QObject(&fenetre), fenetre_(fenetre), programme_(programme), etat_(etat), ihm_(ihm) {
     programme_.setPlainText("....");
-    auto menu = [this](const char* nom, void (EditeurProgramme::*commande)()) {
-        connect(fenetre_.menuBar()->findChild<QAction*>(nom), &QAction::triggered, this, commande);
-    };
-    menu("mnuOuvrir", &EditeurProgramme::Ouvrir);
-    menu("mnuSauver", &EditeurProgramme::Sauver);
-    menu("mnuNouveau", &EditeurProgramme::Nouveau);
+    connect(menus.mnuOuvrir, &QAction::triggered, this, &EditeurProgramme::Ouvrir);
+    connect(menus.mnuSauver, &QAction::triggered, this, &EditeurProgramme::Sauver);
+    connect(menus.mnuNouveau, &QAction::triggered, this, &EditeurProgramme::Nouveau);
 }
 
 // Where the dialog opens while its name box holds no folder: the samples.

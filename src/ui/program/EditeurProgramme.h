@@ -2,12 +2,13 @@
 // The program editor "Programme" and its commands of menu "&Fichier": open a
 // program file, save the editor's text, start a new text. Program files are
 // plain text; the colours a run paints are never saved.
-#include <QMainWindow>
 #include <QObject>
 #include <QTextEdit>
+#include <QWidget>
 
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "ui/program/MenusProgramme.h"
 
 namespace tarvel {
 
@@ -15,8 +16,9 @@ class EditeurProgramme : public QObject {
     Q_OBJECT
 public:
     // Puts the first text, a line of four dots, into the editor and connects
-    // the menu items mnuOuvrir, mnuSauver and mnuNouveau.
-    EditeurProgramme(QMainWindow& fenetre, QTextEdit& programme, Etat& etat, Ihm& ihm);
+    // the menu items mnuOuvrir, mnuSauver and mnuNouveau; the dialogs open
+    // over `fenetre`.
+    EditeurProgramme(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme, Etat& etat, Ihm& ihm);
 
     // A file that cannot be read or written gets a message box with the
     // reason; the editor and FichierProgramme stay as they were.
@@ -29,7 +31,7 @@ public:
 private:
     std::string DossierProgrammes() const;
 
-    QMainWindow& fenetre_;
+    QWidget& fenetre_;
     QTextEdit& programme_;
     Etat& etat_;
     Ihm& ihm_;

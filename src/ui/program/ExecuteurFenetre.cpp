@@ -1,8 +1,6 @@
 #include "ui/program/ExecuteurFenetre.h"
 
-#include <QAction>
 #include <QEvent>
-#include <QMenuBar>
 #include <QTextBlock>
 
 #include "robot/Robot.h"
@@ -42,11 +40,10 @@ private:
 
 }  // namespace
 
-ExecuteurFenetre::ExecuteurFenetre(QMainWindow& fenetre, QTextEdit& programme, PanneauCommandes& commandes, Etat& etat,
-                                   Ihm& ihm)
+ExecuteurFenetre::ExecuteurFenetre(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme,
+                                   PanneauCommandes& commandes, Etat& etat, Ihm& ihm)
     : QObject(&fenetre), programme_(programme), etat_(etat), ihm_(ihm) {
-    connect(fenetre.menuBar()->findChild<QAction*>("mnuExecute"), &QAction::triggered, this,
-            &ExecuteurFenetre::Executer);
+    connect(menus.mnuExecute, &QAction::triggered, this, &ExecuteurFenetre::Executer);
     connect(&commandes, &PanneauCommandes::ArretDemande, this, [this] { etat_.Arret = true; });
     connect(&commandes, &PanneauCommandes::RepriseDemandee, this, [this] { etat_.Reprise = true; });
     fenetre.installEventFilter(this);

@@ -2,12 +2,13 @@
 // The menu command "S&imulation Fichier" in the main window: it runs the
 // editor's text, painting each line as it runs, and the stop and continue
 // images raise the requests Arret and Reprise.
-#include <QMainWindow>
 #include <QObject>
 #include <QTextEdit>
+#include <QWidget>
 
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "ui/program/MenusProgramme.h"
 
 namespace tarvel {
 
@@ -16,7 +17,10 @@ class PanneauCommandes;
 class ExecuteurFenetre : public QObject {
     Q_OBJECT
 public:
-    ExecuteurFenetre(QMainWindow& fenetre, QTextEdit& programme, PanneauCommandes& commandes, Etat& etat, Ihm& ihm);
+    // Connects the menu item mnuExecute and the panel's images; watches
+    // `fenetre` for its close.
+    ExecuteurFenetre(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme, PanneauCommandes& commandes,
+                     Etat& etat, Ihm& ihm);
 
     // A run started while another waits at a PAUSE is refused with a log
     // line. A run that reaches the end of the text leaves the caret there;

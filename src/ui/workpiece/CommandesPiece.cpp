@@ -1,8 +1,6 @@
 #include "ui/workpiece/CommandesPiece.h"
 
-#include <QAction>
 #include <QColorDialog>
-#include <QMenuBar>
 
 #include "base/Textes.h"
 #include "gl/InitOpenGL.h"
@@ -23,14 +21,12 @@ QColor VersQColor(const CouleurRGB& c) {
 
 }  // namespace
 
-CommandesPiece::CommandesPiece(QMainWindow& fenetre, PanneauPince& pince, VueGL& vue, Etat& etat, Ihm& ihm)
+CommandesPiece::CommandesPiece(QWidget& fenetre, const MenusPiece& menus, PanneauPince& pince, VueGL& vue, Etat& etat,
+                               Ihm& ihm)
     : QObject(&fenetre), fenetre_(fenetre), pince_(pince), vue_(vue), etat_(etat), ihm_(ihm) {
-    auto menu = [this](const char* nom, void (CommandesPiece::*commande)()) {
-        connect(fenetre_.menuBar()->findChild<QAction*>(nom), &QAction::triggered, this, commande);
-    };
-    menu("mnuCharger", &CommandesPiece::Charger);
-    menu("mnuDeCharger", &CommandesPiece::Decharger);
-    menu("mnuColor", &CommandesPiece::Couleur);
+    connect(menus.mnuCharger, &QAction::triggered, this, &CommandesPiece::Charger);
+    connect(menus.mnuDeCharger, &QAction::triggered, this, &CommandesPiece::Decharger);
+    connect(menus.mnuColor, &QAction::triggered, this, &CommandesPiece::Couleur);
 }
 
 void CommandesPiece::CompilerListe() {

@@ -4,11 +4,12 @@
 // "Decharger Piece" and "Couleur Piece" (colour dialog; a cancel keeps the
 // colour). Each ends with the workpiece's list compiled again in the main
 // view and a redraw.
-#include <QMainWindow>
 #include <QObject>
+#include <QWidget>
 
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "ui/workpiece/MenusPiece.h"
 
 namespace tarvel {
 
@@ -18,8 +19,9 @@ class VueGL;
 class CommandesPiece : public QObject {
     Q_OBJECT
 public:
-    // Connects the menu items mnuCharger, mnuDeCharger and mnuColor.
-    CommandesPiece(QMainWindow& fenetre, PanneauPince& pince, VueGL& vue, Etat& etat, Ihm& ihm);
+    // Connects the menu items mnuCharger, mnuDeCharger and mnuColor; the
+    // dialogs open over `fenetre`.
+    CommandesPiece(QWidget& fenetre, const MenusPiece& menus, PanneauPince& pince, VueGL& vue, Etat& etat, Ihm& ihm);
 
     void Charger();
     void Decharger();
@@ -28,7 +30,7 @@ public:
 private:
     void CompilerListe();
 
-    QMainWindow& fenetre_;
+    QWidget& fenetre_;
     PanneauPince& pince_;
     VueGL& vue_;
     Etat& etat_;

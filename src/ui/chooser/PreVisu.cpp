@@ -1,4 +1,4 @@
-#include "ui/app/PreVisu.h"
+#include "ui/chooser/PreVisu.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -6,8 +6,6 @@
 #include <functional>
 #include <utility>
 
-#include "session/chooser/ChoixRobot.h"
-#include "ui/app/FenetrePrincipale.h"
 #include "ui/chooser/VuePrevisu.h"
 #include "ui/commun/Disposition.h"
 
@@ -45,15 +43,16 @@ QFont PoliceListe() {
 
 }  // namespace
 
-PreVisu::PreVisu(FenetrePrincipale& fenetre)
+PreVisu::PreVisu(QWidget& fenetre, Etat& etat, Ihm& ihm)
     : QWidget(&fenetre, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint),
-      fenetre_(fenetre) {
+      etat_(etat),
+      ihm_(ihm) {
     setObjectName("PreVisu");
     setWindowTitle("Chargement Robot");
     setWindowIcon(QIcon(":/images/icone.xpm"));
     setFixedSize(Twips(120 + 4605 + 120), Twips(3840 + 1740 + 120));
-    PicPrevisu = new VuePrevisu(robotPrevisu_, fenetre_.etat().vue, this);
+    PicPrevisu = new VuePrevisu(robotPrevisu_, etat_.vue, this);
     PicPrevisu->setGeometry(RectTwips(120, 120, 4605, 3615));
     List1 = new ListeAuClavier(this, [this](int ligne) { Cliquer(ligne); });
     List1->setObjectName("List1");
@@ -72,12 +71,12 @@ void PreVisu::Ouvrir(bool effacerLog) {
         activateWindow();
         return;
     }
-    if (effacerLog) fenetre_.EffacerLog();
+    if (effacerLog) ihm_.EffacerLog();
     PlacerSurFenetre();
-    vueAvant_ = fenetre_.etat().vue;
+    vueAvant_ = etat_.vue;
     choix_ = {};
-    fenetre_.etat().vue = kVueOuverture;
-    fichierIni_ = fenetre_.etat().FichierSettings();
+    etat_.vue = kVueOuverture;
+    fichierIni_ = etat_.FichierSettings();
     Init_Liste_robot(fichierIni_);
     show();
     PicPrevisu->update();
@@ -85,50 +84,31 @@ void PreVisu::Ouvrir(bool effacerLog) {
 
 // Its top 150 twips below the main window's, its left a third of the way across.
 void PreVisu::PlacerSurFenetre() {
-    const QRect f = fenetre_.frameGeometry();
+    const QRect f = parentWidget()->frameGeometry();
     move(f.left() + f.width() / 3, f.top() + Twips(150));
 }
 
 void PreVisu::Init_Liste_robot(const std::string& fichier) {
     List1->clear();
-    for (const std::string& nom : ListeRobots(fichier, fenetre_)) List1->addItem(QString::fromStdString(nom));
+    for (const std::string& nom : ListeRobots(fichier, ihm_)) List1->addItem(QString::fromStdString(nom));
 }
 
 void PreVisu::Cliquer(int ligne) {
-    choix_ = ChoisirRobot(fenetre_.etat(), fichierIni_, ligne, robotPrevisu_, fenetre_);
+    choix_ = ChoisirRobot(etat_, fichierIni_, ligne, robotPrevisu_, ihm_);
     PicPrevisu->RobotChange();
 }
 
 void PreVisu::closeEvent(QCloseEvent* evenement) {
     evenement->accept();
     hide();
-    if (!finDuProgramme_) InstallerRobotChoisi();
+    if (finDuProgramme_) return;
+    etat_.vue = vueAvant_;
+    Q_EMIT Choisi(std::exchange(choix_, {}));
 }
 
 bool PreVisu::eventFilter(QObject* cible, QEvent* evenement) {
     if (cible == QCoreApplication::instance() && evenement->type() == QEvent::Quit) finDuProgramme_ = true;
     return QWidget::eventFilter(cible, evenement);
-}
-
-// The robot previewed, or the current one again when none was. Refused, it
-// leaves the current robot, its number in the settings and its lights as
-// they are, and the main view as it was before the chooser opened.
-void PreVisu::InstallerRobotChoisi() {
-    Etat& etat = fenetre_.etat();
-    const RobotChoisi choix = std::exchange(choix_, {});
-    fenetre_.EffacerLog();
-    const std::string fichier = choix.numero != 0 ? choix.fichier : etat.FichierRobot;
-    if (fichier.empty() || !fenetre_.InstallerRobot(fichier)) {
-        if (fichier.empty()) fenetre_.EcrireLog("Aucun robot choisi", SansVoyant);
-        etat.vue = vueAvant_;
-        fenetre_.Pic_Paint();
-        return;
-    }
-    if (choix.numero == 0) return;
-    etat.NumeroRobot = choix.numero;
-    if (!EnregistrerRobotActif(etat, fichierIni_)) {
-        fenetre_.EcrireLog("Robot_Act non enregistré : écriture impossible de " + fichierIni_, VoyantRouge);
-    }
 }
 
 }  // namespace tarvel

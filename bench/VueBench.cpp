@@ -1,8 +1,9 @@
 // The 3D view under the software renderer, at 1920 x 1080, in an offscreen
 // framebuffer: a frame of each sample robot against a frame that only clears
-// (the floor any frame pays); one interpolation step (tool frame and frame)
-// against the frame alone; and the start of the main window on the largest
-// robot against its start without a robot. Needs a display (xvfb-run -a).
+// (the floor any frame pays); one interpolation step (the values that follow
+// the axes, tool frame and frame) against the frame alone; and the start of
+// the main window on the largest robot against its start without a robot.
+// Needs a display (xvfb-run -a).
 #include <GL/gl.h>
 #include <malloc.h>
 
@@ -26,6 +27,7 @@
 #include "gl/DessinerScene.h"
 #include "gl/InitOpenGL.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ValeursDependantes.h"
 #include "mesh/LireSTL.h"
 #include "session/LectureRobot.h"
 #include "ui/app/FenetrePrincipale.h"
@@ -73,6 +75,7 @@ Etat EtatRobot(int n) {
     }
     etat.RobotCharge = true;
     Init_OpenGL(1920, 1080, etat);
+    ActualiserValeursDependantes(etat.robot);
     etat.repereOutil = CalculRepereOutil(etat.robot);
     return etat;
 }
@@ -111,6 +114,7 @@ void PasInterpolation(benchmark::State& state) {
             for (std::size_t k = 1; k <= static_cast<std::size_t>(etat.robot.NB_axe); ++k) {
                 etat.robot.Elements[k].Valeur += 0.1;
             }
+            ActualiserValeursDependantes(etat.robot);
             etat.repereOutil = CalculRepereOutil(etat.robot);
             Image(etat);
             allocations += NombreAllocations() - avant;

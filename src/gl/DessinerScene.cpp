@@ -3,11 +3,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "base/Erreurs.h"
 #include "gl/InitOpenGL.h"
-#include "kinematics/Chaine.h"
 #include "kinematics/PlacementDessin.h"
-#include "kinematics/Verin.h"
 
 namespace tarvel {
 
@@ -84,37 +81,18 @@ bool EstElement(const Robot& r, int i) {
     return i >= 0 && i <= r.DernierElement();
 }
 
-// The associated element takes the value of the one it follows, then is drawn.
-void DessinerAssocie(Robot& r, int a) {
-    if (!EstElement(r, a)) return;
-    Element& associe = r.Elements[static_cast<std::size_t>(a)];
-    int e = associe.Equivalence_Axe;
-    if (e != 0 && EstElement(r, e)) associe.Valeur = r.Elements[static_cast<std::size_t>(e)].Valeur;
-    Dessiner_Element(associe);
+void DessinerSiElement(const Robot& r, int i) {
+    if (EstElement(r, i)) Dessiner_Element(r.Elements[static_cast<std::size_t>(i)]);
 }
 
-void DessinerVerin(Robot& r, int j) {
-    if (!EstElement(r, j)) return;
-    int e = r.Elements[static_cast<std::size_t>(j)].Equivalence_Axe;
-    if (e != 0 && EstElement(r, e) && EstElement(r, j + 1)) {
-        try {
-            ValeursVerin v = CalculVerin(r, j, r.Elements[static_cast<std::size_t>(e)].Valeur);
-            r.Elements[static_cast<std::size_t>(j)].Valeur = v.verin;
-            r.Elements[static_cast<std::size_t>(j) + 1].Valeur = v.tige;
-        } catch (const ErreurTarvel&) {
-            // A jack that cannot be computed keeps its last values.
-        }
-    }
-    Dessiner_Element(r.Elements[static_cast<std::size_t>(j)]);
-}
-
-void ParcourirRobot(Robot& r) {
+// Associated elements and jacks are drawn in the frame of the element that
+// names them.
+void ParcourirRobot(const Robot& r) {
     for (int i = 0; i <= r.Element_Principaux && EstElement(r, i); ++i) {
-        Element& e = r.Elements[static_cast<std::size_t>(i)];
-        if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(r, e);
+        const Element& e = r.Elements[static_cast<std::size_t>(i)];
         Dessiner_Element(e);
-        if (e.Element_Associe != 0) DessinerAssocie(r, e.Element_Associe);
-        if (e.Connexion_Verin != 0) DessinerVerin(r, e.Connexion_Verin);
+        if (e.Element_Associe != 0) DessinerSiElement(r, e.Element_Associe);
+        if (e.Connexion_Verin != 0) DessinerSiElement(r, e.Connexion_Verin);
     }
 }
 
@@ -130,7 +108,7 @@ void Dessiner_Element(const Element& element) {
     Multiplier(p.apres);
 }
 
-void Dessiner_Scene(Etat& etat, const OptionsScene& options) {
+void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();

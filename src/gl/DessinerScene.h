@@ -17,11 +17,12 @@ struct OptionsScene {
     int largeur = 1, hauteur = 1;  // of the surface, in pixels
 };
 
-// Writes the Valeur of computed axes, associated elements and jacks, as the
-// drawing computes them. A step that cannot be done (an index outside the
-// elements) is skipped; the frame is always finished and the model-view
-// matrix left at the identity.
-void Dessiner_Scene(Etat& etat, const OptionsScene& options);
+// Reads the robot as it is: the values of computed axes, associated elements
+// and jacks are brought up to date by whoever changed the axes
+// (ActualiserValeursDependantes). An element index outside the elements is
+// skipped; the frame is always finished and the model-view matrix left at the
+// identity.
+void Dessiner_Scene(const Etat& etat, const OptionsScene& options);
 
 // Places the element by its Type_axe in the current matrix and calls its list;
 // an empty mesh is skipped with its placement.

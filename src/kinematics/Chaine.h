@@ -21,9 +21,10 @@ double ValeurAxeCalcule(const Robot& robot, const Element& element);
 // contributes T(O) Rx(V.x v) Ry(V.y v) Rz(V.z v), a linear one (2 or 6)
 // T(O) T(v V), a fixed one T(O); types 3 and 4 contribute nothing. Each
 // computed axis among the walked elements first gets its Valeur from
-// CalculAxe, written into robot as the drawing writes it, so the frame always
-// matches the robot drawn. An index past the last element repeats the last
-// element's placement; with no elements the result is the world frame.
+// CalculAxe, written into robot as ActualiserValeursDependantes writes it, so
+// the frame always matches the robot drawn. An index past the last element
+// repeats the last element's placement; with no elements the result is the
+// world frame.
 RepereOutil CalculRepereOutil(Robot& robot);
 
 // The frame of element n, in world coordinates, for the joint values

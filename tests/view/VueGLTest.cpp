@@ -15,6 +15,9 @@
 
 #include "FenetreEssai.h"
 #include "Pixels.h"
+#include "base/Ini.h"
+#include "kinematics/ValeursDependantes.h"
+#include "kinematics/Verin.h"
 #include "ui/app/MessageLog.h"
 #include "ui/view/VueGL.h"
 
@@ -84,6 +87,32 @@ private Q_SLOTS:
         QVERIFY(avant != apres);
         f.fenetre->etat().robot.Elements[2].Valeur = 0;
         QCOMPARE(Image(f), avant);
+    }
+
+    // The six-axis arm's shoulder (axis 2) drives the jack of elements 7 and 8.
+    void drawingLeavesTheRobotAsItIs() {
+        FenetreEssai f(1);
+        Robot& robot = f.fenetre->etat().robot;
+        robot.Elements[2].Valeur = 40;
+        robot.Elements[7].Valeur = 12;
+        robot.Elements[8].Valeur = 34;
+        std::vector<double> valeurs;
+        for (const Element& e : robot.Elements) valeurs.push_back(e.Valeur);
+        const QImage enRetard = Image(f);
+        for (std::size_t i = 0; i < valeurs.size(); ++i) QCOMPARE(robot.Elements[i].Valeur, valeurs[i]);
+        ActualiserValeursDependantes(robot);
+        QVERIFY2(Image(f) != enRetard, "the jack is drawn where it now stands");
+    }
+
+    void setUpStandsTheJackWithItsAxis() {
+        FenetreEssai f(1, [](DossierTemporaire& d) {
+            EcrireProfil("Element2", "Valeur_Base", "30", d.Chemin("Robot_def/Bras6.dat"));
+        });
+        const Robot& robot = f.fenetre->etat().robot;
+        QCOMPARE(robot.Elements[2].Valeur, 30.0);
+        const ValeursVerin v = CalculVerin(robot, 7, 30);
+        QCOMPARE(robot.Elements[7].Valeur, v.verin);
+        QCOMPARE(robot.Elements[8].Valeur, v.tige);
     }
 
     void dragPansAndDrawsOneFrame() {

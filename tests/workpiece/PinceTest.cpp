@@ -39,6 +39,14 @@ TEST(OuvrirPince, BothJawsTakeAnyNumberAndNothingElse) {
     }
 }
 
+TEST(OuvrirPince, AnElementFollowingAJawFollowsTheOpening) {
+    Etat etat = EtatRobot(10);
+    etat.robot.Elements[0].Element_Associe = 9;
+    etat.robot.Elements[9].Equivalence_Axe = 8;
+    ASSERT_TRUE(OuvrirPince(etat, "15"));
+    EXPECT_EQ(etat.robot.Elements[9].Valeur, 15);
+}
+
 TEST(OuvrirPince, NeedsASetUpRobotWithBothJaws) {
     Etat sansRobot = EtatRobot(9);
     sansRobot.RobotCharge = false;

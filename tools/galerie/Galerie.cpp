@@ -13,6 +13,7 @@
 
 #include "base/Conventions.h"
 #include "base/Ini.h"
+#include "kinematics/ValeursDependantes.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
@@ -59,9 +60,11 @@ void PhotographierVerins(tarvel::FenetrePrincipale& f, const QString& nom, const
         etat.vue.Zoom *= 1.6f;
         for (double v : valeurs) {
             axe.Valeur = v;
+            tarvel::ActualiserValeursDependantes(etat.robot);
             Enregistrer(f, QString("%1/%2-verin-%3.png").arg(sortie, nom).arg(v));
         }
         axe.Valeur = 0;
+        tarvel::ActualiserValeursDependantes(etat.robot);
         etat.vue = vue;
     }
 }

@@ -3,6 +3,7 @@
 #include "base/Fichiers.h"
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ValeursDependantes.h"
 #include "session/Demarrage.h"
 #include "session/LectureRobot.h"
 
@@ -36,6 +37,7 @@ bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionCon
         return false;
     }
     etat.RobotCharge = true;
+    ActualiserValeursDependantes(etat.robot);
     etat.repereOutil = CalculRepereOutil(etat.robot);
     return true;
 }

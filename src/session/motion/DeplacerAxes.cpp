@@ -5,6 +5,7 @@
 
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ValeursDependantes.h"
 
 namespace tarvel {
 
@@ -33,6 +34,7 @@ double ArrondiPair(double v) {
 }
 
 void Montrer(Etat& etat, Ihm& ihm) {
+    ActualiserValeursDependantes(etat.robot);
     etat.repereOutil = CalculRepereOutil(etat.robot);
     ihm.Redessiner();
 }

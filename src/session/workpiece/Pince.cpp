@@ -4,6 +4,7 @@
 
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
+#include "kinematics/ValeursDependantes.h"
 
 namespace tarvel {
 
@@ -24,6 +25,7 @@ bool OuvrirPince(Etat& etat, std::string_view texte) {
     if (!std::isfinite(ouverture)) return false;  // beyond the double range: no opening to draw
     etat.robot.Elements[7].Valeur = ouverture;
     etat.robot.Elements[8].Valeur = ouverture;
+    ActualiserValeursDependantes(etat.robot);
     return true;
 }
 

@@ -10,9 +10,10 @@
 namespace tarvel {
 
 // Both jaws take the opening written in `texte` (strict conversion), with no
-// limit test and without recomputing the tool frame. Nothing changes, and the
-// result is false, when no robot is set up, when the robot has no element 8,
-// or when the text is not a number (or one beyond the double range).
+// limit test and without recomputing the tool frame; the values that follow
+// them are brought up to date. Nothing changes, and the result is false, when
+// no robot is set up, when the robot has no element 8, or when the text is
+// not a number (or one beyond the double range).
 bool OuvrirPince(Etat& etat, std::string_view texte);
 
 // Takes the workpiece (its origin 50 along the tool's z axis) or releases it

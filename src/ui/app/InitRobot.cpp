@@ -4,6 +4,7 @@
 #include "base/Fichiers.h"
 #include "gl/InitOpenGL.h"
 #include "gl/ListesAffichage.h"
+#include "kinematics/ValeursDependantes.h"
 #include "mesh/LireSTL.h"
 #include "session/LectureRobot.h"
 #include "ui/motion/PanneauDestination.h"
@@ -73,6 +74,7 @@ bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot
     PoseDeDepart(etat, ihm);
     c.destination.PreparerChamps(etat.robot.Type);
     PreparerPinceOuMatrice(etat.robot, c);
+    ActualiserValeursDependantes(etat.robot);
     etat.RobotCharge = true;
     return true;
 }

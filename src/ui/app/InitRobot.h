@@ -29,8 +29,8 @@ struct CommandesRobot {
 // the floor grid and workpiece lists take the file's values, the meshes are
 // read and compiled element by element, `etape` running after each mesh and
 // after each list (the splash's progress), the controls are set, each jog box
-// shows its axis value, the undo pair holds the pose, and RobotCharge is
-// raised.
+// shows its axis value, the undo pair holds the pose, the values that follow
+// the axes are brought up to date, and RobotCharge is raised.
 bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
                 const std::function<void()>& etape);
 

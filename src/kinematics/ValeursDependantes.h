@@ -1,0 +1,21 @@
+#pragma once
+// The values that follow the axes: a computed axis (Type_axe 5) sums the
+// values its CalculAxe names, an associated element takes the value of the
+// element its Equivalence_Axe names, and a jack's cylinder and rod turn with
+// the axis that drives it. Whoever changes axis values brings these up to
+// date before the view is drawn; the drawing only reads them.
+#include "robot/Robot.h"
+
+namespace tarvel {
+
+// Walks elements 0 to Element_Principaux as the drawing does: each computed
+// axis gets ValeurAxeCalcule, each Element_Associe a with an Equivalence_Axe
+// e takes Valeur(e), each Connexion_Verin j with an Equivalence_Axe e takes
+// CalculVerin(j, Valeur(e)) into elements j and j + 1. The computed axes are
+// first computed once in chain order, so that an element following a computed
+// axis placed later in the chain takes its new value. A step naming an index
+// outside the elements is skipped; a jack that cannot be computed keeps its
+// last values. Never fails.
+void ActualiserValeursDependantes(Robot& robot);
+
+}  // namespace tarvel

@@ -11,7 +11,6 @@
 
 #include "ComparaisonParAppel.h"
 #include "CompteurAllocations.h"
-#include "IhmEnregistreur.h"
 #include "base/Conventions.h"
 #include "base/Ini.h"
 #include "kinematics/AllersRetours.h"
@@ -26,18 +25,16 @@ struct Jeu {
     std::vector<essai::Demande> demandes;
 };
 
-// Only poses the solver answers: a refusal writes its message, which costs an
-// allocation that is no part of a solve.
+// Only poses the solver answers.
 Jeu Preparer(const std::string& fichier) {
     Jeu jeu{essai::RobotExemple(fichier), {}, {}};
     std::mt19937 alea(20261213);
-    IhmEnregistreur ihm;
     while (jeu.valeurs.size() < 256) {
         ValeursAxes v = essai::Tirer(jeu.robot, alea), solution{};
         essai::Demande d = essai::DemandePour(jeu.robot, v);
         Robot place = jeu.robot;
         essai::Placer(place, v);
-        if (!essai::Resoudre(place, d, solution, ihm)) continue;
+        if (!essai::Resoudre(place, d, solution)) continue;
         jeu.valeurs.push_back(v);
         jeu.demandes.push_back(d);
     }
@@ -134,11 +131,10 @@ void RepereOutilContrePile(benchmark::State& state, const std::string& fichier) 
 void ModeleInverseContreRepereOutil(benchmark::State& state, const std::string& fichier) {
     Jeu jeu = Preparer(fichier);
     Robot& r = jeu.robot;
-    IhmEnregistreur ihm;
     ValeursAxes resultat{};
     auto resoudre = [&](std::size_t i) {
         essai::Placer(r, jeu.valeurs[i]);
-        benchmark::DoNotOptimize(essai::Resoudre(r, jeu.demandes[i], resultat, ihm));
+        benchmark::DoNotOptimize(essai::Resoudre(r, jeu.demandes[i], resultat));
     };
     ComparerParAppel(
         state, "vs_repere_outil", static_cast<double>(jeu.valeurs.size()),

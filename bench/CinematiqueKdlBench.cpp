@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "ComparaisonParAppel.h"
-#include "IhmEnregistreur.h"
 #include "kinematics/AllersRetours.h"
 
 namespace {
@@ -155,7 +154,7 @@ public:
 
     bool Tarvel(std::size_t i, ValeursAxes& v) {
         essai::Placer(p_.robot, p_.valeurs[i]);
-        return essai::Resoudre(p_.robot, p_.demandes[i], v, ihm_);
+        return essai::Resoudre(p_.robot, p_.demandes[i], v);
     }
 
     bool Kdl(std::size_t i, const KDL::JntArray& graine, ValeursAxes& v) {
@@ -184,7 +183,6 @@ private:
     KDL::ChainIkSolverVel_pinv vitesse_;
     KDL::ChainIkSolverPos_NR_JL kdl_;
     KDL::JntArray sortie_;
-    IhmEnregistreur ihm_;
 };
 
 void ContreKdl(benchmark::State& state, bool chaude) {

@@ -6,6 +6,7 @@
 // moves' bookkeeping, the texts of the jog boxes).
 #include <benchmark/benchmark.h>
 
+#include "IhmEnregistreur.h"
 #include "ProgrammeLong.h"
 #include "Ratio.h"
 #include "kinematics/Chaine.h"
@@ -88,7 +89,7 @@ void Programme10000(benchmark::State& state) {
             ValeursAxes v{};
             for (const Appels& a : releve.appels) {
                 Vecteur p = a.p;
-                if (a.resoudre) ResoudreDestination(robot, p, a.A, a.B, a.C, false, false, false, v, ihm);
+                if (a.resoudre) ResoudreDestination(robot, p, {a.A, a.B, a.C}, {}, v);
                 essai::Placer(robot, a.cible);
                 for (int i = 0; i < a.images; ++i) benchmark::DoNotOptimize(CalculRepereOutil(robot));
             }

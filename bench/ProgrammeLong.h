@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "IhmEnregistreur.h"
 #include "base/Conventions.h"
 #include "kinematics/AllersRetours.h"
 #include "kinematics/ModeleInverse.h"
@@ -34,7 +33,6 @@ inline std::string Instruction(const char* motCle, const std::vector<double>& va
 
 // A Cartesian line the runner reaches, as its text gives it back.
 inline std::string LigneCartesienne(const Robot& r, const char* motCle, std::mt19937& alea) {
-    IhmEnregistreur ihm;
     for (;;) {
         const Demande d = DemandePour(r, Tirer(r, alea));
         const std::string ligne = Instruction(motCle, {d.p.x, d.p.y, d.p.z, d.A, d.B, d.C});
@@ -44,7 +42,7 @@ inline std::string LigneCartesienne(const Robot& r, const char* motCle, std::mt1
         }
         Vecteur p{lu[0], lu[1], lu[2]};
         ValeursAxes v{};
-        if (ResoudreDestination(r, p, lu[3], lu[4], lu[5], false, false, false, v, ihm) == Resolution::Atteinte &&
+        if (ResoudreDestination(r, p, {lu[3], lu[4], lu[5]}, {}, v).resolution == Resolution::Atteinte &&
             DansLimites(r, v)) {
             return ligne;
         }

@@ -6,23 +6,18 @@
 
 namespace tarvel {
 
-Resolution ResoudreDestination(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                               bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm) {
-    bool atteinte = false;
+ReponseModele ResoudreDestination(const Robot& robot, Vecteur& p, const OrientationCible& orientation,
+                                  ConfigurationBras configuration, ValeursAxes& resultat) {
     switch (robot.Type) {
         case 1:
-            atteinte = ModeleInverseType1(robot, p, C, positionGauche, resultat, ihm);
-            break;
+            return ModeleInverseType1(robot, p, orientation.C, configuration, resultat);
         case 2:
-            atteinte = ModeleInverse6Axes(robot, p, A, B, C, direction, positionHaute, positionGauche, resultat, ihm);
-            break;
+            return ModeleInverse6Axes(robot, p, orientation, configuration, resultat);
         case 3:
-            atteinte = ModeleInverseType3(robot, p, C, resultat, ihm);
-            break;
+            return ModeleInverseType3(robot, p, orientation.C, resultat);
         default:
-            return Resolution::SansModele;
+            return {Resolution::SansModele, Refus::Aucun, false};
     }
-    return atteinte ? Resolution::Atteinte : Resolution::Refusee;
 }
 
 }  // namespace tarvel

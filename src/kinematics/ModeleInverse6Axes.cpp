@@ -169,9 +169,9 @@ namespace {
 // An arc function failing on a geometry the checks did not foresee is out of
 // reach as well.
 bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAxes& S, AngleConnu& base,
-                bool positionHaute, bool derriere) {
+                ConfigurationBras configuration, bool derriere) {
     try {
-        return ResoudreUnBras(robot, b, W, S, base, derriere, positionHaute);
+        return ResoudreUnBras(robot, b, W, S, base, derriere, configuration.positionHaute);
     } catch (const ErreurArgument&) {
         return false;
     }
@@ -212,9 +212,9 @@ void GarderPoignetDroit(const Robot& robot, ValeursAxes& r) {
 // The wrist for the arm's values in r, the destination's approach axis a and
 // z axis c, then every value brought inside its limits by whole turns where
 // one fits.
-void Completer(const Robot& robot, const Vecteur& a, const Vecteur& c, const AngleConnu& base, bool positionGauche,
-               ValeursAxes& r) {
-    OrienterPoignet(robot, base, a, c, positionGauche, r);
+void Completer(const Robot& robot, const Vecteur& a, const Vecteur& c, const AngleConnu& base,
+               ConfigurationBras configuration, ValeursAxes& r) {
+    OrienterPoignet(robot, base, a, c, configuration.positionGauche, r);
     RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
     if (std::fabs(r[static_cast<std::size_t>(robot.NB_axe - 1)]) <= kPoignetDroit) GarderPoignetDroit(robot, r);
 }
@@ -228,17 +228,15 @@ bool BrasDansLesLimites(const Robot& robot, ValeursAxes r) {
 
 }  // namespace
 
-bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm) {
+ReponseModele ModeleInverse6Axes(const Robot& robot, Vecteur& p, const OrientationCible& orientation,
+                                 ConfigurationBras configuration, ValeursAxes& resultat) {
     // A synchronised axis naming no element: that step is skipped, as every step but the arm's goes on.
     DecalerSynchroAxe(robot, p);
-    if (!BrasSixAxesPresent(robot)) {
-        SignalerPointInaccessible(ihm, true);
-        return false;
-    }
+    if (!BrasSixAxesPresent(robot)) return ReponseRefusee(Refus::PointInaccessible);
     Vecteur outil =
         TransformerPoint(robot.MatriceRepere, {0, 0, 0}, DifferenceVecteurs(robot.Pt, Origine(robot, robot.NB_axe)));
-    if (direction) AnglesDirection({A, B, C}, A, B, C);
+    double A = orientation.A, B = orientation.B, C = orientation.C;
+    if (orientation.direction) AnglesDirection({A, B, C}, A, B, C);
     Orientation R = PreparerOrientation(A, B, C);
     const Vecteur zero{0, 0, 0};
     Vecteur W = AppliquerOrientation(R, outil, p), a = AppliquerOrientation(R, {1, 0, 0}, zero),
@@ -248,33 +246,29 @@ bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, doub
     int N = robot.NB_axe;
     ValeursAxes devant{};
     AngleConnu baseDevant{};
-    bool atteint = BrasResolu(robot, b, W, devant, baseDevant, positionHaute, false);
+    bool atteint = BrasResolu(robot, b, W, devant, baseDevant, configuration, false);
     bool complet = atteint && BrasDansLesLimites(robot, devant);
-    if (complet) Completer(robot, a, c, baseDevant, positionGauche, devant);
+    if (complet) Completer(robot, a, c, baseDevant, configuration, devant);
     // A wrist centre behind the base axis is reached with the base half a turn
     // round and the arm leaning back: that answer replaces the one in front
     // only when it keeps every axis within its limits and the front one does not.
     if (!complet || !DansLesLimites(robot, devant, N - 5, N)) {
         ValeursAxes derriere{};
         AngleConnu baseDerriere{};
-        if (BrasResolu(robot, b, W, derriere, baseDerriere, positionHaute, true) &&
+        if (BrasResolu(robot, b, W, derriere, baseDerriere, configuration, true) &&
             BrasDansLesLimites(robot, derriere)) {
-            Completer(robot, a, c, baseDerriere, positionGauche, derriere);
+            Completer(robot, a, c, baseDerriere, configuration, derriere);
             if (DansLesLimites(robot, derriere, N - 5, N)) {
                 resultat = derriere;
-                SignalerConfigurationArriere(ihm);
-                return true;
+                return ReponseAtteinte(true);
             }
         }
     }
-    if (!atteint) {
-        SignalerPointInaccessible(ihm, true);
-        return false;
-    }
+    if (!atteint) return ReponseRefusee(Refus::PointInaccessible);
     // The front answer outside the limits, which the joint motion refuses.
-    if (!complet) Completer(robot, a, c, baseDevant, positionGauche, devant);
+    if (!complet) Completer(robot, a, c, baseDevant, configuration, devant);
     resultat = devant;
-    return true;
+    return ReponseAtteinte();
 }
 
 }  // namespace tarvel

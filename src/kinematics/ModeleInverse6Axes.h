@@ -10,8 +10,10 @@
 // stands on the world's z axis (elements before N - 5 and element N - 5's
 // Origine without x or y), whose lateral offsets lie in the y of elements
 // N - 4 to N - 2 only, and whose tool offset O(N) lies along x.
-#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
+#include "kinematics/ConfigurationBras.h"
+#include "kinematics/Orientation.h"
+#include "kinematics/ReponseModele.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 
@@ -32,28 +34,26 @@ namespace tarvel {
 bool ResoudreBras(const Robot& robot, Vecteur& W, ValeursAxes& S2, ValeursAxes& S1, bool derriere = false);
 
 // The axis values that bring the tool point to p (world coordinates, model
-// length units) with the orientation A, B, C (degrees, Orientation.h). With
-// direction, A, B, C are instead the components of the approach direction
-// wanted; the caller's values are not changed. Robot.Pt and MatriceRepere act
-// in the tool's own frame: the wrist centre is p + R MatriceRepere (Pt -
-// O(N)). positionHaute chooses the elbow below the shoulder-wrist line,
-// positionGauche the wrist turned by a half turn. A synchronised axis shifts p
-// in place (DecalerSynchroAxe); one naming no element is ignored.
+// length units) with the orientation asked (degrees, Orientation.h; with
+// `direction`, the components of the approach direction wanted). Robot.Pt and
+// MatriceRepere act in the tool's own frame: the wrist centre is
+// p + R MatriceRepere (Pt - O(N)). positionHaute chooses the elbow below the
+// shoulder-wrist line, positionGauche the wrist turned by a half turn. A
+// synchronised axis shifts p in place (DecalerSynchroAxe); one naming no
+// element is ignored.
 // The arm reaches forward from its base axis; when that answer is out of reach
 // or leaves an axis outside its limits, the answer with the arm reaching back
 // (ResoudreBras with derriere) is taken instead if it keeps every axis of the
-// arm within its limits, and says so in one log line without a light
-// (SignalerConfigurationArriere).
+// arm within its limits, and the answer says so (`arriere`).
 // With the second wrist axis (N - 1) within 1e-9 degree of 0, the first
 // wrist axis (N - 2) keeps its current value and the tool roll (N) takes the
 // rest of their sum, by the whole turn nearest its current value, when that
 // fits its limits.
 // Reachable: resultat gets entries N - 5 to N, entry 1 the current value of
 // axis 1, 0 elsewhere, rotary values brought inside their limits by whole
-// turns where one fits; returns true and logs nothing else. Out of reach: the log
-// is cleared, " Attention point inaccessible" written with the red light,
-// resultat left as it was; returns false.
-bool ModeleInverse6Axes(const Robot& robot, Vecteur& p, double A, double B, double C, bool direction,
-                        bool positionHaute, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm);
+// turns where one fits. Out of reach, or no such arm: refused with
+// PointInaccessible, resultat left as it was.
+ReponseModele ModeleInverse6Axes(const Robot& robot, Vecteur& p, const OrientationCible& orientation,
+                                 ConfigurationBras configuration, ValeursAxes& resultat);
 
 }  // namespace tarvel

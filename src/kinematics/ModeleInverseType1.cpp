@@ -1,7 +1,6 @@
 #include "kinematics/ModeleInverseType1.h"
 
 #include <optional>
-#include <string>
 
 #include "kinematics/Repere.h"
 #include "kinematics/SolveurCommun.h"
@@ -55,32 +54,22 @@ bool ResoudrePlan(const Robot& robot, const Vecteur& w, ValeursAxes& Sa, Valeurs
     return true;
 }
 
-bool ModeleInverseType1(const Robot& robot, Vecteur& p, double C, bool positionGauche, ValeursAxes& resultat,
-                        SortieLog& ihm) {
-    if (!DecalerSynchroAxe(robot, p)) {
-        SignalerModeleImpossible(ihm, "SynchroAxe " + std::to_string(robot.SynchroAxe) + " ne désigne aucun élément");
-        return false;
-    }
-    if (robot.DernierElement() < 4) {
-        SignalerModeleImpossible(ihm, "il faut les éléments 1 à 4");
-        return false;
-    }
+ReponseModele ModeleInverseType1(const Robot& robot, Vecteur& p, double C, ConfigurationBras configuration,
+                                 ValeursAxes& resultat) {
+    if (!DecalerSynchroAxe(robot, p)) return ReponseRefusee(Refus::SynchroAxeSansElement);
+    if (robot.DernierElement() < 4) return ReponseRefusee(Refus::ElementsManquants);
     if (std::optional<BrasPlan> b = MesurerBrasPlan(robot); b && (b->L1 == 0 || b->L2 == 0)) {
-        SignalerModeleImpossible(ihm, "un bras de longueur nulle");
-        return false;
+        return ReponseRefusee(Refus::BrasDeLongueurNulle);
     }
     Vecteur w = TransformerPoint(robot.MatriceRepere, {0, 0, 0}, AjouterMultiple(p, robot.Pt, 1));
     ValeursAxes Sa{}, Sb{};
-    if (!ResoudrePlan(robot, w, Sa, Sb)) {
-        SignalerPointInaccessible(ihm, false);
-        return false;
-    }
-    const ValeursAxes& S = positionGauche ? Sb : Sa;
+    if (!ResoudrePlan(robot, w, Sa, Sb)) return ReponseRefusee(Refus::PointInaccessible);
+    const ValeursAxes& S = configuration.positionGauche ? Sb : Sa;
     ValeursAxes r = resultat;
     RangerValeurs(robot, p, C, S[1], S[2], r);
     RamenerDansLimites(robot, r, 1, 4);
     resultat = r;
-    return true;
+    return ReponseAtteinte();
 }
 
 }  // namespace tarvel

@@ -7,8 +7,9 @@
 //   1 and 2, linear entry 3. PositionLineaire 1: base point O(1) + O(2), links
 //   O(3) and O(4), linear entry 1, rotary entries 2 and 3. Tool entry 4.
 // Link lengths and the base point are taken in the x-y plane.
-#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
+#include "kinematics/ConfigurationBras.h"
+#include "kinematics/ReponseModele.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 
@@ -26,15 +27,16 @@ bool ResoudrePlan(const Robot& robot, const Vecteur& w, ValeursAxes& Sa, Valeurs
 // The axis values that bring the tool point to p (in the robot's frame
 // MatriceRepere, Pt: the arm solves MatriceRepere (p + Pt); model length
 // units) with the tool turned C degrees about the vertical. positionGauche
-// chooses the clockwise bend. A synchronised axis shifts p in place.
+// chooses the clockwise bend; positionHaute does not apply. A synchronised
+// axis shifts p in place.
 // Reachable: entries 1 to 4 of resultat are written (the linear entry is p.z
 // less the heights of elements 1 to 4), rotary values brought inside their
-// limits by whole turns where one fits; returns true. Out of reach, or
-// PositionLineaire neither 1 nor 3: " Attention point inaccessible" with the
-// red light, the log not cleared. A robot the formulas cannot use (a
-// SynchroAxe naming no element, elements 1 to 4 missing, a zero link): " Modèle
-// inverse impossible : " and the reason, with the red light. On failure
-// resultat is left as it was; returns false.
-bool ModeleInverseType1(const Robot& robot, Vecteur& p, double C, bool positionGauche, ValeursAxes& resultat, SortieLog& ihm);
+// limits by whole turns where one fits. Out of reach, or PositionLineaire
+// neither 1 nor 3: refused with PointInaccessible. A robot the formulas cannot
+// use: refused with SynchroAxeSansElement (a SynchroAxe naming no element),
+// ElementsManquants (elements 1 to 4 missing) or BrasDeLongueurNulle (a zero
+// link). On refusal resultat is left as it was.
+ReponseModele ModeleInverseType1(const Robot& robot, Vecteur& p, double C, ConfigurationBras configuration,
+                                 ValeursAxes& resultat);
 
 }  // namespace tarvel

@@ -1,7 +1,6 @@
 #include "kinematics/ModeleInverseType3.h"
 
 #include <cmath>
-#include <string>
 
 #include "base/Erreurs.h"
 #include "geometry/Angles.h"
@@ -53,11 +52,8 @@ bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, 
     return true;
 }
 
-bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat, SortieLog& ihm) {
-    if (!DecalerSynchroAxe(robot, p)) {
-        SignalerModeleImpossible(ihm, "SynchroAxe " + std::to_string(robot.SynchroAxe) + " ne désigne aucun élément");
-        return false;
-    }
+ReponseModele ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat) {
+    if (!DecalerSynchroAxe(robot, p)) return ReponseRefusee(Refus::SynchroAxeSansElement);
     ValeursAxes R{};
     bool resolu = false;
     if (BrasSixAxesPresent(robot)) {
@@ -65,16 +61,13 @@ bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& r
         Vecteur w = AjouterMultiple({p.x, p.y, p.z - Origine(robot, N).z}, robot.Pt, 1);
         resolu = BrasResolu(robot, w, R);
     }
-    if (!resolu) {
-        SignalerPointInaccessible(ihm, true);
-        return false;
-    }
+    if (!resolu) return ReponseRefusee(Refus::PointInaccessible);
     auto N = static_cast<std::size_t>(robot.NB_axe);
     // The tool turns about the vertical with the base, not with the shoulder.
     R[N] = C - R[N - 5];
     RamenerDansLimites(robot, R, robot.NB_axe - 5, robot.NB_axe);
     resultat = R;
-    return true;
+    return ReponseAtteinte();
 }
 
 }  // namespace tarvel

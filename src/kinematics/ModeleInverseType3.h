@@ -10,8 +10,8 @@
 // world's z axis (elements 0 to N - 5 without x or y), the end link has no z
 // offset and element N's Origine is straight below the head. One
 // configuration only: the elbow above the line from the shoulder to the wrist.
-#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
+#include "kinematics/ReponseModele.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 
@@ -31,11 +31,10 @@ bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, 
 // length units; Robot.Pt is added, MatriceRepere unused) with the tool turned
 // C degrees about the vertical. A synchronised axis shifts p in place.
 // Reachable: resultat gets all eight entries (N - 1 and the unused ones 0),
-// rotary values brought inside their limits by whole turns where one fits;
-// returns true. Out of reach: the log is cleared, " Attention point
-// inaccessible" written with the red light. A SynchroAxe naming no element:
-// " Modèle inverse impossible : " and the reason, with the red light. On
-// failure resultat is left as it was; returns false.
-bool ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat, SortieLog& ihm);
+// rotary values brought inside their limits by whole turns where one fits.
+// Out of reach, or no such arm: refused with PointInaccessible. A SynchroAxe
+// naming no element: refused with SynchroAxeSansElement. On refusal resultat
+// is left as it was.
+ReponseModele ModeleInverseType3(const Robot& robot, Vecteur& p, double C, ValeursAxes& resultat);
 
 }  // namespace tarvel

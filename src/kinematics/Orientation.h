@@ -7,6 +7,13 @@
 
 namespace tarvel {
 
+// The orientation asked of the tool at a destination: the angles A, B, C, or
+// with `direction` the components of the approach direction wanted.
+struct OrientationCible {
+    double A = 0, B = 0, C = 0;
+    bool direction = false;
+};
+
 // The three turns of an orientation, ready to apply many times.
 struct Orientation {
     Matrice3 Mx, My, Mz;

@@ -16,22 +16,6 @@ bool DecalerSynchroAxe(const Robot& robot, Vecteur& p) {
     return true;
 }
 
-void SignalerPointInaccessible(SortieLog& ihm, bool effacerLog) {
-    // Built once: a program may try many unreachable points.
-    static const std::string message = " Attention point inaccessible";
-    if (effacerLog) ihm.EffacerLog();
-    ihm.EcrireLog(message, VoyantRouge);
-}
-
-void SignalerConfigurationArriere(SortieLog& ihm) {
-    static const std::string message = "Configuration arrière : base retournée d'un demi-tour";
-    ihm.EcrireLog(message, SansVoyant);
-}
-
-void SignalerModeleImpossible(SortieLog& ihm, const std::string& raison) {
-    ihm.EcrireLog(" Modèle inverse impossible : " + raison, VoyantRouge);
-}
-
 bool BrasSixAxesPresent(const Robot& robot) {
     return (robot.NB_axe == 6 || robot.NB_axe == 7) && robot.NB_axe <= robot.DernierElement();
 }

@@ -1,11 +1,9 @@
 #pragma once
 // What the three inverse-kinematics solvers share: the shift by the
-// synchronised axis, their messages, and bringing rotary values inside their
-// limits by whole turns.
+// synchronised axis, the arm's geometry, and bringing rotary values inside
+// their limits by whole turns.
 #include <cmath>
-#include <string>
 
-#include "base/SortieLog.h"
 #include "geometry/Angles.h"
 #include "geometry/Vecteur.h"
 #include "kinematics/ValeursAxes.h"
@@ -27,19 +25,6 @@ inline Vecteur PlanXZ(const Vecteur& v) {
 // axis k: p - Valeur(k) vecteur(k), so that the destination moves with what
 // axis k carries. False, p unchanged, when k names no element.
 bool DecalerSynchroAxe(const Robot& robot, Vecteur& p);
-
-// " Attention point inaccessible" with the red light, after clearing the log
-// when effacerLog.
-void SignalerPointInaccessible(SortieLog& ihm, bool effacerLog);
-
-// "Configuration arrière : base retournée d'un demi-tour", without a light:
-// the arm reaches its destination leaning back, its base half a turn from the
-// destination's side, and the user sees it swing round.
-void SignalerConfigurationArriere(SortieLog& ihm);
-
-// " Modèle inverse impossible : " and the reason, with the red light: the
-// robot's definition gives the solver nothing to compute with.
-void SignalerModeleImpossible(SortieLog& ihm, const std::string& raison);
 
 // The arm of kinds 2 and 3: NB_axe is 6 or 7 and its last six axes, elements
 // NB_axe - 5 to NB_axe, exist.

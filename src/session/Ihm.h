@@ -5,15 +5,10 @@
 #include <string>
 
 #include "base/SortieLog.h"
+#include "kinematics/ConfigurationBras.h"
 #include "kinematics/Repere.h"
 
 namespace tarvel {
-
-// The arm configuration chosen by the destination panel's check boxes.
-struct ConfigurationBras {
-    bool positionHaute = false;
-    bool positionGauche = false;
-};
 
 class Ihm : public SortieLog {
 public:
@@ -23,6 +18,7 @@ public:
     virtual void AfficherRepereOutil(const RepereOutil& repere) = 0;
     // The text of jog box `axe` (1 to 7).
     virtual void EcrireAxe(int axe, const std::string& texte) = 0;
+    // The arm configuration chosen by the destination panel's check boxes.
     virtual ConfigurationBras Configuration() = 0;
 
     // The wait of a program's PAUSE. The highlighted continue image:

@@ -74,9 +74,9 @@ void ResoudreEtDeplacer(const Robot& r) {
         for (int configuration = 0; configuration < 4; ++configuration) {
             Vecteur p = d.p;
             ValeursAxes resultat{};
-            Resolution res = ResoudreDestination(r, p, d.A, d.B, d.C, d.direction, configuration & 1,
-                                                 configuration & 2, resultat, ihm);
-            if (res == Resolution::Atteinte && !trouve) {
+            const ConfigurationBras bras{(configuration & 1) != 0, (configuration & 2) != 0};
+            const ReponseModele res = ResoudreDestination(r, p, {d.A, d.B, d.C, d.direction}, bras, resultat);
+            if (res.resolution == Resolution::Atteinte && !trouve) {
                 etat.PositionCible = resultat;
                 trouve = true;
             }

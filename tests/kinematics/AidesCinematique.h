@@ -8,6 +8,7 @@
 
 #include "kinematics/Chaine.h"
 #include "kinematics/Repere.h"
+#include "kinematics/ReponseModele.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/LireFichierRobot.h"
 #include "robot/Robot.h"
@@ -16,6 +17,11 @@ namespace tarvel {
 
 inline void PrintTo(const Vecteur& v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+inline void PrintTo(const ReponseModele& r, std::ostream* os) {
+    *os << "{resolution " << static_cast<int>(r.resolution) << ", refus " << static_cast<int>(r.refus)
+        << (r.arriere ? ", arriere}" : "}");
 }
 
 namespace essai {

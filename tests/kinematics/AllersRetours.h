@@ -11,7 +11,6 @@
 #include "kinematics/ModeleInverse6Axes.h"
 #include "kinematics/ModeleInverseType1.h"
 #include "kinematics/ModeleInverseType3.h"
-#include "session/Ihm.h"
 
 namespace tarvel::essai {
 
@@ -34,7 +33,7 @@ inline ValeursAxes Tirer(const Robot& r, std::mt19937& alea) {
 struct Demande {
     Vecteur p;
     double A = 0, B = 0, C = 0;
-    bool haute = false, gauche = false;
+    ConfigurationBras configuration;
     // The arm reaches forward from its base axis. Behind it, kind 2 answers
     // with the arm in front (the base a half turn round) whenever that fits
     // the limits, and kind 3 always does: the same pose with other values.
@@ -65,7 +64,7 @@ inline Demande DemandePour(const Robot& r, const ValeursAxes& v) {
         const Matrice3& M = r.MatriceRepere;
         Matrice3 Mt{{{M[0][0], M[1][0], M[2][0]}, {M[0][1], M[1][1], M[2][1]}, {M[0][2], M[1][2], M[2][2]}}};
         d.p = SoustraireMultiple(TransformerPoint(Mt, {}, o.Pt), r.Pt, 1);
-        d.gauche = v[I(r.PositionLineaire == 3 ? 2 : 3)] < 0;
+        d.configuration.positionGauche = v[I(r.PositionLineaire == 3 ? 2 : 3)] < 0;
     } else if (r.Type == 2) {
         // The tool offset MatriceRepere (Pt - O(N)) is taken in the tool's frame.
         Vecteur offset = TransformerPoint(r.MatriceRepere, {}, DifferenceVecteurs(r.Pt, r.Elements[I(N)].Origine));
@@ -74,8 +73,8 @@ inline Demande DemandePour(const Robot& r, const ValeursAxes& v) {
         d.A = a.A;
         d.B = a.B;
         d.C = a.C;
-        d.haute = std::remainder(v[I(N - 3)] - AngleCoude(r) + 90, 360) < 0;
-        d.gauche = v[I(N - 1)] > 0;
+        d.configuration.positionHaute = std::remainder(v[I(N - 3)] - AngleCoude(r) + 90, 360) < 0;
+        d.configuration.positionGauche = v[I(N - 1)] > 0;
         d.devant = Devant(r, v);
     } else {
         d.p = SoustraireMultiple(o.Pt, r.Pt, 1);
@@ -84,14 +83,15 @@ inline Demande DemandePour(const Robot& r, const ValeursAxes& v) {
     return d;
 }
 
-inline bool Resoudre(const Robot& r, Demande d, ValeursAxes& v, Ihm& ihm) {
+// Whether the solver of the robot's kind reaches the destination.
+inline bool Resoudre(const Robot& r, Demande d, ValeursAxes& v) {
     switch (r.Type) {
         case 1:
-            return ModeleInverseType1(r, d.p, d.C, d.gauche, v, ihm);
+            return ModeleInverseType1(r, d.p, d.C, d.configuration, v).resolution == Resolution::Atteinte;
         case 2:
-            return ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, d.haute, d.gauche, v, ihm);
+            return ModeleInverse6Axes(r, d.p, {d.A, d.B, d.C}, d.configuration, v).resolution == Resolution::Atteinte;
         default:
-            return ModeleInverseType3(r, d.p, d.C, v, ihm);
+            return ModeleInverseType3(r, d.p, d.C, v).resolution == Resolution::Atteinte;
     }
 }
 

@@ -10,7 +10,6 @@
 
 #include "AidesCinematique.h"
 #include "AllersRetours.h"
-#include "IhmEnregistreur.h"
 #include "base/Conventions.h"
 #include "base/Ini.h"
 
@@ -80,8 +79,7 @@ Bilan VerifierAllersRetours(const Robot& r, int nombre, unsigned graine) {
         Robot place = r;
         essai::Placer(place, v);
         ValeursAxes solution{};
-        IhmEnregistreur ihm;
-        if (!essai::Resoudre(place, d, solution, ihm)) {
+        if (!essai::Resoudre(place, d, solution)) {
             ADD_FAILURE() << "refused, configuration " << bilan.essais;
             continue;
         }

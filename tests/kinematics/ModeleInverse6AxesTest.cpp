@@ -3,7 +3,6 @@
 
 #include "AidesCinematique.h"
 #include "AllersRetours.h"
-#include "IhmEnregistreur.h"
 #include "geometry/Angles.h"
 #include "kinematics/ModeleInverse6Axes.h"
 
@@ -136,9 +135,7 @@ TEST(ModeleInverse6Axes, ZeroOrientationPutsTheWristCentreBehindThePointAlongX) 
     Robot r = BrasEssai();
     Vecteur p{600, 100, 300};
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverse6Axes(r, p, 0, 0, 0, false, false, false, v, ihm));
-    EXPECT_TRUE(ihm.lignes.empty());
+    ASSERT_EQ(ModeleInverse6Axes(r, p, {}, {}, v), ReponseAtteinte());
     EXPECT_TRUE(Egal(CentrePoignet(r, v), {510, 100, 300}, 1e-9));
     RepereOutil o = essai::RepereOutilPour(r, v);
     EXPECT_TRUE(Egal(o.Pt, p, 1e-9));
@@ -154,9 +151,8 @@ TEST(ModeleInverse6Axes, EachConfigurationReachesTheSamePose) {
     for (bool haute : {false, true}) {
         for (bool gauche : {false, true}) {
             Vecteur p = d.p;
-            IhmEnregistreur ihm;
             ValeursAxes& v = resultats[haute][gauche];
-            ASSERT_TRUE(ModeleInverse6Axes(r, p, d.A, d.B, d.C, false, haute, gauche, v, ihm));
+            ASSERT_EQ(ModeleInverse6Axes(r, p, {d.A, d.B, d.C}, {haute, gauche}, v), ReponseAtteinte());
             EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), cible, 1e-9)) << haute << gauche;
         }
     }
@@ -186,9 +182,8 @@ TEST(ModeleInverse6Axes, WristNextToItsStraightAndHalfTurnPositions) {
                         pose[k(2)] = q4, pose[k(1)] = q5, pose[k(0)] = q6;
                         RepereOutil cible = essai::RepereOutilPour(r, pose);
                         essai::Placer(r, pose);  // the track stands where the pose has it
-                        IhmEnregistreur ihm;
                         ValeursAxes v{};
-                        ASSERT_TRUE(essai::Resoudre(r, essai::DemandePour(r, pose), v, ihm));
+                        ASSERT_TRUE(essai::Resoudre(r, essai::DemandePour(r, pose), v));
                         RepereOutil o = essai::RepereOutilPour(r, v);
                         EXPECT_TRUE(Egal(o.Pt, cible.Pt, 1e-10) && Egal(o.Vx, cible.Vx, 1e-12) &&
                                     Egal(o.Vz, cible.Vz, 1e-12))
@@ -215,12 +210,11 @@ TEST(ModeleInverse6Axes, FlippedWristStaysUnderTheFlippedAxisLimit) {
         r.Elements[4].Maxi_axe = k.maxi;
         r.Elements[5].Maxi_axe = 60;
         Destination d = DestinationDe(r, {0, 10, 20, 30, -30, -40, 50});
-        IhmEnregistreur ihm;
         ValeursAxes droit{}, retourne{};
         Vecteur p = d.p;
-        ASSERT_TRUE(ModeleInverse6Axes(r, p, d.A, d.B, d.C, false, false, false, droit, ihm));
+        ASSERT_EQ(ModeleInverse6Axes(r, p, {d.A, d.B, d.C}, {}, droit), ReponseAtteinte());
         ASSERT_TRUE(Egal(droit[4], -30, 1e-9)) << droit[4];
-        ASSERT_TRUE(ModeleInverse6Axes(r, p, d.A, d.B, d.C, false, false, true, retourne, ihm));
+        ASSERT_EQ(ModeleInverse6Axes(r, p, {d.A, d.B, d.C}, {false, true}, retourne), ReponseAtteinte());
         EXPECT_TRUE(Egal(retourne[4], k.attendu, 1e-9)) << k.mini << ".." << k.maxi << ": " << retourne[4];
     }
 }
@@ -234,9 +228,8 @@ TEST(ModeleInverse6Axes, ABaseWrittenPastItsLimitIsBroughtInsideByATurn) {
     r.Elements[2].Origine.y = 150;
     const ValeursAxes pose{0, 175, 40, 20, 20, -30, 10};
     Destination d = DestinationDe(r, pose);
-    IhmEnregistreur ihm;
     ValeursAxes v{};
-    ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, false, false, v, ihm));
+    ASSERT_EQ(ModeleInverse6Axes(r, d.p, {d.A, d.B, d.C}, {}, v), ReponseAtteinte());
     for (int k = 1; k <= 6; ++k) EXPECT_TRUE(Egal(v[k], pose[k], 1e-9)) << "axis " << k << ": " << v[k];
 }
 
@@ -259,16 +252,9 @@ TEST(ModeleInverse6Axes, AWristBehindTheBaseAxisIsReachedLeaningBackWhenTheFront
         essai::Demande d = essai::DemandePour(r, k.pose);
         ASSERT_FALSE(d.devant) << k.nom;
         ValeursAxes v{};
-        IhmEnregistreur ihm;
-        ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, d.haute, d.gauche, v, ihm)) << k.nom;
-        // The swing round is told in one line, without a light; the front answer says nothing.
-        if (k.derriere) {
-            ASSERT_EQ(ihm.lignes.size(), 1u) << k.nom;
-            EXPECT_EQ(ihm.lignes[0].texte, "Configuration arrière : base retournée d'un demi-tour");
-            EXPECT_EQ(ihm.lignes[0].voyant, SansVoyant);
-        } else {
-            EXPECT_TRUE(ihm.lignes.empty()) << k.nom;
-        }
+        // The answer says when the arm swings round; the front answer says nothing.
+        ASSERT_EQ(ModeleInverse6Axes(r, d.p, {d.A, d.B, d.C}, d.configuration, v), ReponseAtteinte(k.derriere))
+            << k.nom;
         EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
         for (int i = 1; i <= 6; ++i) {
             const Element& e = r.Elements[static_cast<std::size_t>(i)];
@@ -305,8 +291,7 @@ TEST(ModeleInverse6Axes, AStraightWristKeepsAxis4AndGivesTheRestToAxis6) {
         Destination d = DestinationDe(r, k.pose);
         for (bool gauche : {false, true}) {
             ValeursAxes v{};
-            IhmEnregistreur ihm;
-            ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, false, gauche, v, ihm)) << k.nom;
+            ASSERT_EQ(ModeleInverse6Axes(r, d.p, {d.A, d.B, d.C}, {false, gauche}, v), ReponseAtteinte()) << k.nom;
             EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
             EXPECT_TRUE(Egal(v[5], 0, 1e-9)) << k.nom << ": " << v[5];
             EXPECT_EQ(v[4], k.axe4) << k.nom << ", left " << gauche;
@@ -321,8 +306,7 @@ TEST(ModeleInverse6Axes, AStraightWristKeepsAxis4AndGivesTheRestToAxis6) {
     essai::Placer(r, {0, 0, 0, 0, 170, 0, 0});
     Destination d = DestinationDe(r, {});
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverse6Axes(r, d.p, d.A, d.B, d.C, false, false, false, v, ihm));
+    ASSERT_EQ(ModeleInverse6Axes(r, d.p, {d.A, d.B, d.C}, {}, v), ReponseAtteinte());
     EXPECT_NE(v[4], 170);
 
     // A bent wrist: the current pose changes nothing.
@@ -331,8 +315,8 @@ TEST(ModeleInverse6Axes, AStraightWristKeepsAxis4AndGivesTheRestToAxis6) {
     essai::Placer(depuisAilleurs, {0, 0, 0, 0, 30, 0, -30});
     d = DestinationDe(depuisZero, courbe);
     ValeursAxes a{}, b{};
-    ASSERT_TRUE(ModeleInverse6Axes(depuisZero, d.p, d.A, d.B, d.C, false, false, false, a, ihm));
-    ASSERT_TRUE(ModeleInverse6Axes(depuisAilleurs, d.p, d.A, d.B, d.C, false, false, false, b, ihm));
+    ASSERT_EQ(ModeleInverse6Axes(depuisZero, d.p, {d.A, d.B, d.C}, {}, a), ReponseAtteinte());
+    ASSERT_EQ(ModeleInverse6Axes(depuisAilleurs, d.p, {d.A, d.B, d.C}, {}, b), ReponseAtteinte());
     EXPECT_EQ(a, b);
 }
 
@@ -346,8 +330,8 @@ TEST(ModeleInverse6Axes, ADirectionGivesTheApproachAxis) {
     for (const Cas& k : cas) {
         Vecteur p{550, 50, 400};
         ValeursAxes v{};
-        IhmEnregistreur ihm;
-        ASSERT_TRUE(ModeleInverse6Axes(r, p, k.direction.x, k.direction.y, k.direction.z, true, false, false, v, ihm));
+        ASSERT_EQ(ModeleInverse6Axes(r, p, {k.direction.x, k.direction.y, k.direction.z, true}, {}, v),
+                  ReponseAtteinte());
         RepereOutil o = essai::RepereOutilPour(r, v);
         EXPECT_TRUE(Egal(o.Pt, {550, 50, 400}, 1e-9));
         EXPECT_TRUE(Egal(o.Vx, k.approche, 1e-12)) << testing::PrintToString(o.Vx);
@@ -364,8 +348,7 @@ TEST(ModeleInverse6Axes, FrameActsAsAToolOffset) {
     RepereOutil o = essai::RepereOutilPour(r, {0, 15, 25, -20, 30, 45, -60});
     Vecteur pointe = AjouterMultiple(o.Pt, o.Vx, 100);
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverse6Axes(r, pointe, d.A, d.B, d.C, false, false, false, v, ihm));
+    ASSERT_EQ(ModeleInverse6Axes(r, pointe, {d.A, d.B, d.C}, {}, v), ReponseAtteinte());
     EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v).Pt, o.Pt, 1e-9));
 }
 
@@ -379,8 +362,7 @@ TEST(ModeleInverse6Axes, DestinationMovesWithTheSynchronisedTrack) {
     r.Elements[1].Valeur = 500;
     Vecteur p{1200, 0, 300};
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverse6Axes(r, p, 0, 90, 0, false, false, false, v, ihm));
+    ASSERT_EQ(ModeleInverse6Axes(r, p, {0, 90, 0, false}, {}, v), ReponseAtteinte());
     EXPECT_EQ(p, (Vecteur{700, 0, 300}));
     EXPECT_EQ(v[1], 500) << "the track does not move";
     EXPECT_EQ(v[0], 0);
@@ -408,15 +390,10 @@ TEST(ModeleInverse6Axes, UnreachableDestinationsChangeNothing) {
         {"no six-axis arm", court, {600, 0, 400}},
     };
     for (const Cas& k : cas) {
-        IhmEnregistreur ihm;
-        ihm.EcrireLog("avant", SansVoyant);
         ValeursAxes v{9, 9, 9, 9, 9, 9, 9, 9};
         Vecteur p = k.p;
-        EXPECT_FALSE(ModeleInverse6Axes(k.robot, p, 0, 0, 0, false, false, false, v, ihm)) << k.nom;
+        EXPECT_EQ(ModeleInverse6Axes(k.robot, p, {}, {}, v), ReponseRefusee(Refus::PointInaccessible)) << k.nom;
         EXPECT_EQ(v, (ValeursAxes{9, 9, 9, 9, 9, 9, 9, 9})) << k.nom;
-        ASSERT_EQ(ihm.lignes.size(), 1u) << k.nom;
-        EXPECT_EQ(ihm.lignes[0].texte, " Attention point inaccessible");
-        EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
     }
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "AidesCinematique.h"
-#include "IhmEnregistreur.h"
 #include "geometry/Angles.h"
 #include "kinematics/ModeleInverseType1.h"
 
@@ -71,9 +70,7 @@ TEST(ModeleInverseType1, ReachesTheDestinationWithEitherBend) {
         for (bool gauche : {false, true}) {
             Vecteur p = k.p;
             ValeursAxes v{};
-            IhmEnregistreur ihm;
-            ASSERT_TRUE(ModeleInverseType1(k.robot, p, k.C, gauche, v, ihm)) << k.nom;
-            EXPECT_TRUE(ihm.lignes.empty());
+            ASSERT_EQ(ModeleInverseType1(k.robot, p, k.C, {false, gauche}, v), ReponseAtteinte()) << k.nom;
             RepereOutil o = essai::RepereOutilPour(k.robot, v);
             EXPECT_TRUE(Egal(o.Pt, k.p, 1e-9)) << k.nom << " " << gauche << ": " << testing::PrintToString(o.Pt);
             EXPECT_TRUE(EgalAuTourPres(AngleOutil(o), k.C, 1e-9)) << k.nom;
@@ -87,8 +84,7 @@ TEST(ModeleInverseType1, EntriesFollowTheLinearAxisPosition) {
     Robot r = ScaraColonne();
     Vecteur p{300, -250, 500};
     ValeursAxes v{7, 7, 7, 7, 7, 7, 7, 7};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverseType1(r, p, 90, false, v, ihm));
+    ASSERT_EQ(ModeleInverseType1(r, p, 90, {}, v), ReponseAtteinte());
     EXPECT_TRUE(Egal(v[1], 500 - (100 + 300 + 0 - 50), 1e-12));
     EXPECT_TRUE(Egal(v[4], 90 - (v[2] + v[3]), 1e-12));
     EXPECT_EQ(v[0], 7);
@@ -99,8 +95,7 @@ TEST(ModeleInverseType1, ToolAngleWrittenOutsideItsLimitsIsBroughtInside) {
     Robot r = Scara();
     Vecteur p{-100, 450, 300};  // the links turn about 100 degrees together
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverseType1(r, p, -300, false, v, ihm));
+    ASSERT_EQ(ModeleInverseType1(r, p, -300, {}, v), ReponseAtteinte());
     EXPECT_GE(v[4], -360);
     EXPECT_LE(v[4], 360);
     EXPECT_TRUE(EgalAuTourPres(v[4], -300 - (v[1] + v[2]), 1e-12));
@@ -114,15 +109,14 @@ TEST(ModeleInverseType1, FrameAndSynchronisedAxisMoveTheDestination) {
     r.MatriceRepere = {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}};  // a quarter turn about z
     Vecteur p{100, -400, 250};
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverseType1(r, p, 0, false, v, ihm));
+    ASSERT_EQ(ModeleInverseType1(r, p, 0, {}, v), ReponseAtteinte());
     EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v).Pt, {400, 110, 250}, 1e-9));
 
     Robot s = Scara();
     s.SynchroAxe = 3;
     s.Elements[3].Valeur = -40;
     Vecteur q{350, 120, 300};
-    ASSERT_TRUE(ModeleInverseType1(s, q, 0, false, v, ihm));
+    ASSERT_EQ(ModeleInverseType1(s, q, 0, {}, v), ReponseAtteinte());
     EXPECT_EQ(q, (Vecteur{350, 120, 340}));
     EXPECT_TRUE(Egal(essai::RepereOutilPour(s, v).Pt, {350, 120, 340}, 1e-9));
 }
@@ -137,28 +131,23 @@ TEST(ModeleInverseType1, RefusalsSayWhyAndChangeNothing) {
     Robot court = Scara();
     court.Elements.resize(4);
     struct Cas {
+        const char* nom;
         Robot robot;
         Vecteur p;
-        const char* message;
+        Refus refus;
     };
     const Cas cas[] = {
-        {Scara(), {900, 0, 300}, " Attention point inaccessible"},
-        {pl2, {350, 120, 300}, " Attention point inaccessible"},
-        {nul, {300, 0, 300}, " Modèle inverse impossible : un bras de longueur nulle"},
-        {synchro, {350, 120, 300}, " Modèle inverse impossible : SynchroAxe 9 ne désigne aucun élément"},
-        {court, {350, 120, 300}, " Modèle inverse impossible : il faut les éléments 1 à 4"},
+        {"too far", Scara(), {900, 0, 300}, Refus::PointInaccessible},
+        {"linear axis second", pl2, {350, 120, 300}, Refus::PointInaccessible},
+        {"zero link", nul, {300, 0, 300}, Refus::BrasDeLongueurNulle},
+        {"synchronised axis naming no element", synchro, {350, 120, 300}, Refus::SynchroAxeSansElement},
+        {"four elements only", court, {350, 120, 300}, Refus::ElementsManquants},
     };
     for (const Cas& k : cas) {
-        IhmEnregistreur ihm;
-        ihm.EcrireLog("avant", SansVoyant);
         ValeursAxes v{9, 9, 9, 9, 9, 9, 9, 9};
         Vecteur p = k.p;
-        EXPECT_FALSE(ModeleInverseType1(k.robot, p, 0, false, v, ihm)) << k.message;
-        EXPECT_EQ(v, (ValeursAxes{9, 9, 9, 9, 9, 9, 9, 9})) << k.message;
-        EXPECT_EQ(ihm.effacements, 0) << "kind 1 keeps the log";
-        ASSERT_EQ(ihm.lignes.size(), 2u);
-        EXPECT_EQ(ihm.lignes[1].texte, k.message);
-        EXPECT_EQ(ihm.lignes[1].voyant, VoyantRouge);
+        EXPECT_EQ(ModeleInverseType1(k.robot, p, 0, {}, v), ReponseRefusee(k.refus)) << k.nom;
+        EXPECT_EQ(v, (ValeursAxes{9, 9, 9, 9, 9, 9, 9, 9})) << k.nom;
     }
 }
 

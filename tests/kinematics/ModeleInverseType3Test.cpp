@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "AidesCinematique.h"
-#include "IhmEnregistreur.h"
 #include "geometry/Angles.h"
 #include "kinematics/ModeleInverseType3.h"
 
@@ -51,9 +50,7 @@ TEST(ModeleInverseType3, ReachesThePointAndTheToolAngle) {
     for (const Cas& k : cas) {
         Vecteur p = k.p;
         ValeursAxes v{};
-        IhmEnregistreur ihm;
-        ASSERT_TRUE(ModeleInverseType3(k.robot, p, k.C, v, ihm)) << k.nom;
-        EXPECT_TRUE(ihm.lignes.empty());
+        ASSERT_EQ(ModeleInverseType3(k.robot, p, k.C, v), ReponseAtteinte()) << k.nom;
         RepereOutil o = essai::RepereOutilPour(k.robot, v);
         EXPECT_TRUE(Egal(o.Pt, k.p, 1e-9)) << k.nom << ": " << testing::PrintToString(o.Pt);
         EXPECT_TRUE(EgalAuTourPres(AngleOutil(o), k.C, 1e-9)) << k.nom;
@@ -68,8 +65,7 @@ TEST(ModeleInverseType3, NoOffsetOnThePositiveXAxisSolvesInTheXZPlane) {
     Robot r = Palettiseur({150, 0, 450}, {0, 0, 0});
     Vecteur p{800, 0, 1200};
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverseType3(r, p, 0, v, ihm));
+    ASSERT_EQ(ModeleInverseType3(r, p, 0, v), ReponseAtteinte());
     EXPECT_EQ(v[1], 0);
     EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v).Pt, p, 1e-9));
 }
@@ -79,45 +75,37 @@ TEST(ModeleInverseType3, RobotPointShiftsTheDestination) {
     r.Pt = {0, 0, 100};
     Vecteur p{1200, 300, 500};
     ValeursAxes v{};
-    IhmEnregistreur ihm;
-    ASSERT_TRUE(ModeleInverseType3(r, p, 0, v, ihm));
+    ASSERT_EQ(ModeleInverseType3(r, p, 0, v), ReponseAtteinte());
     EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v).Pt, {1200, 300, 600}, 1e-9));
 }
 
 TEST(ModeleInverseType3, RefusalsChangeNothing) {
     Robot court = Palettiseur();
     court.NB_axe = 5;
+    Robot synchro = Palettiseur();
+    synchro.SynchroAxe = 12;
     struct Cas {
         const char* nom;
         Robot robot;
         Vecteur p;
+        Refus refus;
     };
     const Cas cas[] = {
-        {"too far", Palettiseur(), {3500, 0, 600}},
-        {"offset wider than the distance", Palettiseur({150, 80, 450}, {200, -30, 0}), {20, 0, 900}},
-        {"offset on the base axis", Palettiseur({150, 80, 450}, {200, -30, 0}), {0, 0, 900}},
-        {"no arm", court, {1200, 300, 600}},
+        {"too far", Palettiseur(), {3500, 0, 600}, Refus::PointInaccessible},
+        {"offset wider than the distance",
+         Palettiseur({150, 80, 450}, {200, -30, 0}),
+         {20, 0, 900},
+         Refus::PointInaccessible},
+        {"offset on the base axis", Palettiseur({150, 80, 450}, {200, -30, 0}), {0, 0, 900}, Refus::PointInaccessible},
+        {"no arm", court, {1200, 300, 600}, Refus::PointInaccessible},
+        {"synchronised axis naming no element", synchro, {1200, 300, 600}, Refus::SynchroAxeSansElement},
     };
     for (const Cas& k : cas) {
-        IhmEnregistreur ihm;
-        ihm.EcrireLog("avant", SansVoyant);
         ValeursAxes v{9, 9, 9, 9, 9, 9, 9, 9};
         Vecteur p = k.p;
-        EXPECT_FALSE(ModeleInverseType3(k.robot, p, 0, v, ihm)) << k.nom;
+        EXPECT_EQ(ModeleInverseType3(k.robot, p, 0, v), ReponseRefusee(k.refus)) << k.nom;
         EXPECT_EQ(v, (ValeursAxes{9, 9, 9, 9, 9, 9, 9, 9})) << k.nom;
-        ASSERT_EQ(ihm.lignes.size(), 1u) << k.nom << ": the log is cleared first";
-        EXPECT_EQ(ihm.lignes[0].texte, " Attention point inaccessible");
-        EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
     }
-
-    Robot synchro = Palettiseur();
-    synchro.SynchroAxe = 12;
-    IhmEnregistreur ihm;
-    ValeursAxes v{};
-    Vecteur p{1200, 300, 600};
-    EXPECT_FALSE(ModeleInverseType3(synchro, p, 0, v, ihm));
-    ASSERT_EQ(ihm.lignes.size(), 1u);
-    EXPECT_EQ(ihm.lignes[0].texte, " Modèle inverse impossible : SynchroAxe 12 ne désigne aucun élément");
 }
 
 }  // namespace

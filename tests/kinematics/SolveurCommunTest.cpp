@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "AidesCinematique.h"
-#include "IhmEnregistreur.h"
 #include "kinematics/SolveurCommun.h"
 
 namespace tarvel {
@@ -59,17 +58,6 @@ TEST(DecalerSynchroAxe, TheDestinationMovesWithTheSynchronisedAxis) {
     r.SynchroAxe = 2;
     EXPECT_FALSE(DecalerSynchroAxe(r, p));
     EXPECT_EQ(p, (Vecteur{700, 0, 300}));
-}
-
-TEST(SignalerPointInaccessible, ClearsTheLogOnlyWhenAsked) {
-    IhmEnregistreur ihm;
-    ihm.EcrireLog("avant", SansVoyant);
-    SignalerPointInaccessible(ihm, false);
-    ASSERT_EQ(ihm.lignes.size(), 2u);
-    SignalerPointInaccessible(ihm, true);
-    ASSERT_EQ(ihm.lignes.size(), 1u);
-    EXPECT_EQ(ihm.lignes[0].texte, " Attention point inaccessible");
-    EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(AllerDestination, TheLogTellsALeaningBackAnswerAndTheStraightWristStays) {
         Etat etat = EtatBras6();
         for (std::size_t k = 0; k < c.depart.size(); ++k) etat.robot.Elements[k + 1].Valeur = c.depart[k];
         IhmEnregistreur ihm;
-        ASSERT_TRUE(AllerDestination(etat, ihm, {c.textes, false, false}));
+        ASSERT_TRUE(AllerDestination(etat, ihm, {c.textes, {}}));
         std::vector<std::string> journal;
         for (const auto& l : ihm.lignes) {
             journal.push_back(l.texte);

@@ -11,7 +11,6 @@
 #include <QtTest>
 
 #include "FenetreEssai.h"
-#include "IhmEnregistreur.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
 #include "ui/app/MessageLog.h"
@@ -257,8 +256,7 @@ private Q_SLOTS:
                       Boite(f, "AxeDestination", 1)->text().toDouble(),
                       Boite(f, "AxeDestination", 2)->text().toDouble()};
         ValeursAxes cible{};
-        IhmEnregistreur ihm;
-        QCOMPARE(ResoudreDestination(robot, point, 0, 0, 0, false, false, false, cible, ihm), Resolution::Atteinte);
+        QCOMPARE(ResoudreDestination(robot, point, {}, {}, cible).resolution, Resolution::Atteinte);
         for (int k = 1; k <= robot.NB_axe; ++k)
             QVERIFY(std::abs(Valeur(f, k) - cible[static_cast<std::size_t>(k)]) < 1e-9);
     }

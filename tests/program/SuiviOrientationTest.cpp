@@ -12,10 +12,10 @@
 namespace tarvel {
 namespace {
 
-OrientationLigne Derniere(const std::vector<const char*>& lignes) {
+OrientationCible Derniere(const std::vector<const char*>& lignes) {
     ArgumentsLigne arguments{};
     SuiviOrientation suivi;
-    OrientationLigne o;
+    OrientationCible o;
     for (const char* ligne : lignes) {
         const LigneDecodee d = DecoderLigne(ligne, arguments);
         if (d.code == MOVEJ || d.code == MOVESJ) {
@@ -30,7 +30,7 @@ OrientationLigne Derniere(const std::vector<const char*>& lignes) {
 TEST(SuiviOrientation, OmittedEntriesComeFromTheOrientationKept) {
     const struct {
         std::vector<const char*> lignes;
-        OrientationLigne attendue;
+        OrientationCible attendue;
     } cas[] = {
         {{"MOVEA(1,2,3)"}, {0, 0, 0, false}},
         {{"MOVEV(1,2,3)"}, {0, 0, 0, true}},
@@ -49,7 +49,7 @@ TEST(SuiviOrientation, OmittedEntriesComeFromTheOrientationKept) {
         std::string texte;
         for (const char* l : c.lignes) texte += std::string(l) + " ";
         SCOPED_TRACE(texte);
-        const OrientationLigne o = Derniere(c.lignes);
+        const OrientationCible o = Derniere(c.lignes);
         EXPECT_NEAR(o.A, c.attendue.A, 1e-12);
         EXPECT_NEAR(o.B, c.attendue.B, 1e-12);
         EXPECT_NEAR(o.C, c.attendue.C, 1e-12);

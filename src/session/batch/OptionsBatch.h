@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "session/Ihm.h"
+#include "kinematics/ConfigurationBras.h"
 
 namespace tarvel {
 

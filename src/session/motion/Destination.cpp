@@ -3,6 +3,7 @@
 #include "base/Conventions.h"
 #include "kinematics/ModeleInverse.h"
 #include "session/motion/DeplacerAxes.h"
+#include "session/motion/SignalerReponse.h"
 
 namespace tarvel {
 
@@ -24,10 +25,10 @@ bool AllerDestination(Etat& etat, Ihm& ihm, const SaisieDestination& saisie) {
     for (std::size_t i = 0; i < 6; ++i) v[i] = LireNombre(saisie.textes[i]);
     Vecteur point{v[0], v[1], v[2]};
     ValeursAxes cible{};
-    if (ResoudreDestination(etat.robot, point, v[3], v[4], v[5], false, saisie.positionHaute, saisie.positionGauche,
-                            cible, ihm) != Resolution::Atteinte) {
-        return false;
-    }
+    const ReponseModele reponse =
+        ResoudreDestination(etat.robot, point, {v[3], v[4], v[5]}, saisie.configuration, cible);
+    SignalerReponse(ihm, etat.robot, reponse);
+    if (reponse.resolution != Resolution::Atteinte) return false;
     for (int k = 1; k <= etat.robot.NB_axe; ++k) {
         etat.PositionDepart[static_cast<std::size_t>(k)] = etat.robot.Elements[static_cast<std::size_t>(k)].Valeur;
     }

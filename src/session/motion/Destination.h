@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "kinematics/ConfigurationBras.h"
 #include "session/Etat.h"
 #include "session/Ihm.h"
 
@@ -13,13 +14,13 @@ namespace tarvel {
 // configuration check boxes.
 struct SaisieDestination {
     std::array<std::string, 6> textes;
-    bool positionHaute = false;
-    bool positionGauche = false;
+    ConfigurationBras configuration;
 };
 
-// Solves, moves, then logs "Position atteinte :" with the point as the solver
-// left it. Without a robot, "Vous devez charger un Robot" in red. Returns
-// true when the move was played.
+// Solves and logs what the solver's answer calls for (SignalerReponse), moves,
+// then logs "Position atteinte :" with the point as the solver left it.
+// Without a robot, "Vous devez charger un Robot" in red. Returns true when
+// the move was played.
 bool AllerDestination(Etat& etat, Ihm& ihm, const SaisieDestination& saisie);
 
 // Back to the start of the last move; pressed again, forth to its target.

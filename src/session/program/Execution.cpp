@@ -7,6 +7,7 @@
 #include "base/Ini.h"
 #include "kinematics/ModeleInverse.h"
 #include "session/motion/DeplacerAxes.h"
+#include "session/motion/SignalerReponse.h"
 #include "session/program/LigneProgramme.h"
 #include "session/program/SuiviOrientation.h"
 
@@ -94,13 +95,12 @@ private:
         const int16_t code = decodee.code;
         const bool direction = code == MOVEV || code == MOVESV;
         Vecteur point{arguments_[1], arguments_[2], arguments_[3]};
-        OrientationLigne o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6],
+        OrientationCible o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6],
                            direction};
         if (etat_.robot.Type == 2) o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
-        const ConfigurationBras config = ihm_.Configuration();
-        const Resolution r = ResoudreDestination(etat_.robot, point, o.A, o.B, o.C, o.direction,
-                                                 config.positionHaute, config.positionGauche, resultat_, ihm_);
-        if (r != Resolution::Atteinte) return Inaccessible(r);
+        const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
+        SignalerReponse(ihm_, etat_.robot, r);
+        if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);
         for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[I(k)] = resultat_[I(k)];
         compte.cibleFixee = true;
         return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale);

@@ -25,7 +25,7 @@ void Convertir(const double tenue[3], bool versDirection, double converti[3]) {
 
 }  // namespace
 
-OrientationLigne SuiviOrientation::Cartesienne(bool direction, int nbArguments, ArgumentsLigne& arguments) {
+OrientationCible SuiviOrientation::Cartesienne(bool direction, int nbArguments, ArgumentsLigne& arguments) {
     const int donnees = std::clamp(nbArguments - (kPremiere - 1), 0, 3);
     const Forme forme = direction ? Forme::Direction : Forme::Angles;
     if (donnees == 0 && forme_ != Forme::Aucune) {

@@ -5,24 +5,18 @@
 // orientation the line before reached, whichever way that line gave it; one
 // that gives some of them takes the others from that orientation, written
 // its own way (a direction's angles, or the approach axis of angles).
+#include "kinematics/Orientation.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
-
-// The orientation to solve a line with: A, B, C are the components of the
-// approach direction when `direction`, angles in degrees otherwise.
-struct OrientationLigne {
-    double A = 0, B = 0, C = 0;
-    bool direction = false;
-};
 
 class SuiviOrientation {
 public:
     // A six-axis Cartesian line, a direction line when `direction`, whose list
     // gave `nbArguments` values, already decoded into `arguments`. Entries 4
     // to 6 it did not give are filled from the kept orientation when that was
-    // given the other way.
-    OrientationLigne Cartesienne(bool direction, int nbArguments, ArgumentsLigne& arguments);
+    // given the other way. The answer is the orientation to solve the line with.
+    OrientationCible Cartesienne(bool direction, int nbArguments, ArgumentsLigne& arguments);
     // Any other line whose list gave `nbArguments` values: one that wrote
     // entries 4 to 6 (a joint line's axis values) leaves no orientation, and
     // the next line reads them its own way.

@@ -46,8 +46,7 @@ CommandesDestination::CommandesDestination(PanneauDestination& destination, Pann
 void CommandesDestination::Aller() {
     SaisieDestination saisie;
     for (std::size_t i = 0; i < 6; ++i) saisie.textes[i] = destination_.AxeDestination[i]->text().toStdString();
-    saisie.positionHaute = destination_.PositionHaute->isChecked();
-    saisie.positionGauche = destination_.PositionGauche->isChecked();
+    saisie.configuration = {destination_.PositionHaute->isChecked(), destination_.PositionGauche->isChecked()};
     AllerDestination(etat_, ihm_, saisie);
 }
 

@@ -73,7 +73,7 @@ private:
 Repere RepereParPile(const Robot& robot) {
     PileMatrices pile;
     for (int i = 0; i <= robot.Element_Principaux; ++i) {
-        const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        const Element& e = robot.Elt(i);
         const Vecteur& V = e.vecteur;
         switch (e.Type_axe) {
             case AxeFixe:

@@ -31,7 +31,7 @@ constexpr double kTolerancePose = 1e-3;  // mm, and the same on unit axes: what 
 std::vector<int> AxesRotatifs(const Robot& r) {
     std::vector<int> axes;
     for (int i = 0; i <= r.Element_Principaux; ++i) {
-        if (r.Elements[static_cast<std::size_t>(i)].Type_axe == AxeRotatif) axes.push_back(i);
+        if (r.Elt(i).Type_axe == AxeRotatif) axes.push_back(i);
     }
     return axes;
 }
@@ -42,7 +42,7 @@ KDL::Chain ChaineKdl(const Robot& r) {
     KDL::Joint articulation(KDL::Joint::Fixed);
     KDL::Vector attente = KDL::Vector::Zero();
     for (int i = 0; i <= r.Element_Principaux; ++i) {
-        const Element& e = r.Elements[static_cast<std::size_t>(i)];
+        const Element& e = r.Elt(i);
         attente += KDL::Vector(e.Origine.x, e.Origine.y, e.Origine.z) / 1000;
         if (e.Type_axe != AxeRotatif) continue;
         chaine.addSegment(KDL::Segment(articulation, KDL::Frame(attente)));
@@ -74,7 +74,7 @@ KDL::JntArray Limite(const Robot& r, bool maxi) {
     std::vector<int> axes = AxesRotatifs(r);
     KDL::JntArray q(static_cast<unsigned>(axes.size()));
     for (std::size_t k = 0; k < axes.size(); ++k) {
-        const Element& e = r.Elements[static_cast<std::size_t>(axes[k])];
+        const Element& e = r.Elt(axes[k]);
         q(static_cast<unsigned>(k)) = (maxi ? e.Maxi_axe : e.Mini_axe) * DegEnRad;
     }
     return q;
@@ -105,7 +105,7 @@ Poses Preparer(int nombre) {
                               KDL::Vector(o.Pt.x, o.Pt.y, o.Pt.z) / 1000);
         ValeursAxes chaude = v;
         for (int k = 1; k <= p.robot.NB_axe; ++k) {
-            const Element& e = p.robot.Elements[static_cast<std::size_t>(k)];
+            const Element& e = p.robot.Elt(k);
             double& a = chaude[static_cast<std::size_t>(k)];
             a = std::fmin(std::fmax(a + trouble(alea), e.Mini_axe), e.Maxi_axe);
         }
@@ -113,7 +113,7 @@ Poses Preparer(int nombre) {
     }
     ValeursAxes base{};
     for (int k = 1; k <= p.robot.NB_axe; ++k)
-        base[static_cast<std::size_t>(k)] = p.robot.Elements[static_cast<std::size_t>(k)].Valeur_Base;
+        base[static_cast<std::size_t>(k)] = p.robot.Elt(k).Valeur_Base;
     p.froide = EnRadians(p.robot, base);
     return p;
 }
@@ -133,7 +133,7 @@ struct Bilan {
 
     static bool DansLesLimites(const Robot& r, const ValeursAxes& v) {
         for (int k = 1; k <= r.NB_axe; ++k) {
-            const Element& e = r.Elements[static_cast<std::size_t>(k)];
+            const Element& e = r.Elt(k);
             double a = v[static_cast<std::size_t>(k)];
             if (a < e.Mini_axe - 1e-9 || a > e.Maxi_axe + 1e-9) return false;
         }

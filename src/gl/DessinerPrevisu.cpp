@@ -31,7 +31,7 @@ void GrilleFixe() {
 
 void CompilerListesPrevisu(const Robot& robot) {
     for (int i = 0; i <= robot.Element_Principaux && i <= robot.DernierElement(); ++i) {
-        Creer_Liste_Element(robot.Elements[static_cast<std::size_t>(i)], kModePrevisu);
+        Creer_Liste_Element(robot.Elt(i), kModePrevisu);
     }
 }
 
@@ -50,7 +50,7 @@ void PrevisuRobot(const Robot& robot, const Vue& vue, int largeur, int hauteur) 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
     for (int i = 0; i <= robot.Element_Principaux && i <= robot.DernierElement(); ++i) {
-        Dessiner_Element(robot.Elements[static_cast<std::size_t>(i)]);
+        Dessiner_Element(robot.Elt(i));
     }
     glLoadIdentity();
 }

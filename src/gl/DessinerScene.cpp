@@ -82,14 +82,14 @@ bool EstElement(const Robot& r, int i) {
 }
 
 void DessinerSiElement(const Robot& r, int i) {
-    if (EstElement(r, i)) Dessiner_Element(r.Elements[static_cast<std::size_t>(i)]);
+    if (EstElement(r, i)) Dessiner_Element(r.Elt(i));
 }
 
 // Associated elements and jacks are drawn in the frame of the element that
 // names them.
 void ParcourirRobot(const Robot& r) {
     for (int i = 0; i <= r.Element_Principaux && EstElement(r, i); ++i) {
-        const Element& e = r.Elements[static_cast<std::size_t>(i)];
+        const Element& e = r.Elt(i);
         Dessiner_Element(e);
         if (e.Element_Associe != 0) DessinerSiElement(r, e.Element_Associe);
         if (e.Connexion_Verin != 0) DessinerSiElement(r, e.Connexion_Verin);

@@ -53,7 +53,7 @@ double ValeurAxeCalcule(const Robot& robot, const Element& element) {
         double c = element.CalculAxe[k];
         double n = std::nearbyint(std::fabs(c));
         if (c == 0 || n > robot.DernierElement()) continue;
-        valeur += (c / std::fabs(c)) * robot.Elements[static_cast<std::size_t>(n)].Valeur;
+        valeur += (c / std::fabs(c)) * robot.Elt(n).Valeur;
     }
     return valeur;
 }
@@ -63,7 +63,7 @@ RepereOutil CalculRepereOutil(Robot& robot) {
     int dernier = robot.DernierElement();
     if (dernier < 0) return m;
     for (int i = 0; i <= robot.Element_Principaux; ++i) {
-        Element& e = robot.Elements[static_cast<std::size_t>(std::min(i, dernier))];
+        Element& e = robot.Elt(std::min(i, dernier));
         if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(robot, e);
         PlacerPourOutil(m, e);
     }
@@ -74,8 +74,8 @@ Repere ProlongerRepereElement(Repere m, const Robot& robot, const ValeursAxes& v
     int borne = std::min(robot.DernierElement(), static_cast<int>(valeurs.size()) - 1);
     if (borne < 0) return m;
     for (int i = std::max(debut, 0); i <= fin; ++i) {
-        auto k = static_cast<std::size_t>(std::min(i, borne));
-        PlacerElement(m, robot.Elements[k], valeurs[k]);
+        int k = std::min(i, borne);
+        PlacerElement(m, robot.Elt(k), valeurs[k]);
     }
     return m;
 }

@@ -69,8 +69,8 @@ inline void ProlongerAxesElement(Repere& m, const Robot& robot, const ValeursAxe
     int borne = std::min(robot.DernierElement(), static_cast<int>(valeurs.size()) - 1);
     if (borne < 0) return;
     for (int i = std::max(debut, 0); i <= fin; ++i) {
-        auto k = static_cast<std::size_t>(std::min(i, borne));
-        const Element& e = robot.Elements[k];
+        int k = std::min(i, borne);
+        const Element& e = robot.Elt(k);
         if (e.Type_axe == AxeRotatif && valeurs[k] != 0) TournerComposantes(m, e.vecteur, valeurs[k]);
     }
 }

@@ -42,7 +42,7 @@ double DecalageLateral(const Robot& robot) {
 
 // Element k's turn by an angle already measured, as ProlongerAxesElement would make it.
 void TournerElement(Repere& m, const Robot& robot, int k, const AngleConnu& angle) {
-    const Element& e = robot.Elements[static_cast<std::size_t>(k)];
+    const Element& e = robot.Elt(k);
     if (e.Type_axe == AxeRotatif) TournerComposantes(m, e.vecteur, angle);
 }
 
@@ -54,12 +54,12 @@ Repere AxesDuBras(const Robot& robot, const ValeursAxes& r, const AngleConnu& ba
     Repere bras = RepereIdentite;
     ProlongerAxesElement(bras, robot, r, 0, N - 6);
     TournerElement(bras, robot, N - 5, base);
-    const Element &epaule = robot.Elements[static_cast<std::size_t>(N - 4)],
-                  &coude = robot.Elements[static_cast<std::size_t>(N - 3)];
+    const Element &epaule = robot.Elt(N - 4),
+                  &coude = robot.Elt(N - 3);
     if (epaule.Type_axe == AxeRotatif && coude.Type_axe == AxeRotatif && epaule.vecteur == coude.vecteur &&
         AxeSimple(epaule.vecteur)) {
         TournerComposantes(bras, epaule.vecteur,
-                           r[static_cast<std::size_t>(N - 4)] + r[static_cast<std::size_t>(N - 3)]);
+                           r[N - 4] + r[N - 3]);
     } else {
         ProlongerAxesElement(bras, robot, r, N - 4, N - 3);
     }
@@ -72,7 +72,7 @@ Repere AxesDuBras(const Robot& robot, const ValeursAxes& r, const AngleConnu& ba
 void OrienterPoignet(const Robot& robot, const AngleConnu& base, const Vecteur& a, const Vecteur& c,
                      bool positionGauche, ValeursAxes& r) {
     int N = robot.NB_axe;
-    auto n2 = static_cast<std::size_t>(N - 2), n1 = static_cast<std::size_t>(N - 1), n = static_cast<std::size_t>(N);
+    int n2 = N - 2, n1 = N - 1, n = N;
     Repere bras = AxesDuBras(robot, r, base);
 
     Repere w = bras;
@@ -80,7 +80,7 @@ void OrienterPoignet(const Robot& robot, const AngleConnu& base, const Vecteur& 
     AngleConnu droit = AngleVecteursSigne(w.Vz, SoustraireMultiple(a, w.Vx, ProduitScalaire(w.Vx, a)), w.Vx);
     // The half turn goes the way that stays under the flipped axis's own
     // limit. Added and signed rather than branched to, as the elbows are.
-    double demiTour = droit.degres + 180 > robot.Elements[n2].Maxi_axe ? -180.0 : 180.0,
+    double demiTour = droit.degres + 180 > robot.Elt(n2).Maxi_axe ? -180.0 : 180.0,
            signe = positionGauche ? -1 : 1;
     AngleConnu premier{droit.degres + (positionGauche ? demiTour : 0.0), signe * droit.cos, signe * droit.sin};
     r[n2] = premier.degres;
@@ -100,8 +100,8 @@ void OrienterPoignet(const Robot& robot, const AngleConnu& base, const Vecteur& 
 
 bool DansLesLimites(const Robot& robot, const ValeursAxes& r, int premier, int dernier) {
     for (int k = premier; k <= dernier; ++k) {
-        const Element& e = robot.Elements[static_cast<std::size_t>(k)];
-        double v = r[static_cast<std::size_t>(k)];
+        const Element& e = robot.Elt(k);
+        double v = r[k];
         if ((e.Type_axe == AxeRotatif || e.Type_axe == AxeLineaire) && (v < e.Mini_axe || v > e.Maxi_axe)) {
             return false;
         }
@@ -128,7 +128,7 @@ AngleConnu AngleBase(double valeur, const Vecteur& W, double rho, bool decale, b
 bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, ValeursAxes& S, AngleConnu& base,
                     bool derriere, bool haute) {
     int N = robot.NB_axe;
-    S[1] = robot.Elements[1].Valeur;
+    S[1] = robot.Elt(1).Valeur;
     double e = DecalageLateral(robot), a = 0, rhoPrime = 0;
     if (e != 0) {
         double rho = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
@@ -139,7 +139,7 @@ bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, Vale
     }
     double theta = RadEnDeg * AnglePolaire(W.x, W.y);
     // Behind, the arm's plane points away from W: the offset lies on the other side of it.
-    S[static_cast<std::size_t>(N - 5)] = derriere ? theta + a - 180 : theta - a;
+    S[N - 5] = derriere ? theta + a - 180 : theta - a;
     if (e != 0) W = {rhoPrime, 0, W.z};
 
     double rhoPlan = std::sqrt(std::pow(W.x, 2) + std::pow(W.y, 2));
@@ -147,9 +147,9 @@ bool ResoudreUnBras(const Robot& robot, const GeometrieBras& b, Vecteur& W, Vale
     double D = SinusCoude(X, Z, b.l, b.m);
     if (!CoudeAtteignable(D)) return false;
     PhisCoude phi = PhiCoudes(D);
-    S[static_cast<std::size_t>(N - 4)] = 90 - BetaCoude(haute ? 1.0 : -1.0, D, b.l, b.m, X, Z);
-    S[static_cast<std::size_t>(N - 3)] = b.o - (haute ? phi.moins : phi.plus);
-    base = AngleBase(S[static_cast<std::size_t>(N - 5)], W, rhoPlan, e != 0, derriere);
+    S[N - 4] = 90 - BetaCoude(haute ? 1.0 : -1.0, D, b.l, b.m, X, Z);
+    S[N - 3] = b.o - (haute ? phi.moins : phi.plus);
+    base = AngleBase(S[N - 5], W, rhoPlan, e != 0, derriere);
     return true;
 }
 
@@ -180,7 +180,7 @@ bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAx
 // +1 or -1 when the rotary elements i and j turn about the same unit axis of
 // the frame, the same way or the opposite way; 0 otherwise.
 double SensCommun(const Robot& robot, int i, int j) {
-    const Element &a = robot.Elements[static_cast<std::size_t>(i)], &b = robot.Elements[static_cast<std::size_t>(j)];
+    const Element &a = robot.Elt(i), &b = robot.Elt(j);
     if (a.Type_axe != AxeRotatif || b.Type_axe != AxeRotatif || !AxeSimple(a.vecteur) || !AxeSimple(b.vecteur)) return 0;
     double p = ProduitScalaire(a.vecteur, b.vecteur);
     bool unitaires = ProduitScalaire(a.vecteur, a.vecteur) == 1 && ProduitScalaire(b.vecteur, b.vecteur) == 1;
@@ -195,17 +195,17 @@ double SensCommun(const Robot& robot, int i, int j) {
 void GarderPoignetDroit(const Robot& robot, ValeursAxes& r) {
     int N = robot.NB_axe;
     double sens = SensCommun(robot, N - 2, N);
-    if (sens == 0 || robot.Elements[static_cast<std::size_t>(N - 1)].Type_axe != AxeRotatif) return;
-    const Element &premier = robot.Elements[static_cast<std::size_t>(N - 2)],
-                  &roulis = robot.Elements[static_cast<std::size_t>(N)];
+    if (sens == 0 || robot.Elt(N - 1).Type_axe != AxeRotatif) return;
+    const Element &premier = robot.Elt(N - 2),
+                  &roulis = robot.Elt(N);
     double garde = premier.Valeur;
     if (!(garde >= premier.Mini_axe && garde <= premier.Maxi_axe)) return;
-    double reste = r[static_cast<std::size_t>(N)] + sens * (r[static_cast<std::size_t>(N - 2)] - garde);
+    double reste = r[N] + sens * (r[N - 2] - garde);
     ValeursAxes v = r;
-    v[static_cast<std::size_t>(N)] = reste + 360 * std::round((roulis.Valeur - reste) / 360);
+    v[N] = reste + 360 * std::round((roulis.Valeur - reste) / 360);
     RamenerDansLimites(robot, v, N, N);
     if (!DansLesLimites(robot, v, N, N)) return;
-    v[static_cast<std::size_t>(N - 2)] = garde;
+    v[N - 2] = garde;
     r = v;
 }
 
@@ -216,7 +216,7 @@ void Completer(const Robot& robot, const Vecteur& a, const Vecteur& c, const Ang
                ConfigurationBras configuration, ValeursAxes& r) {
     OrienterPoignet(robot, base, a, c, configuration.positionGauche, r);
     RamenerDansLimites(robot, r, robot.NB_axe - 5, robot.NB_axe);
-    if (std::fabs(r[static_cast<std::size_t>(robot.NB_axe - 1)]) <= kPoignetDroit) GarderPoignetDroit(robot, r);
+    if (std::fabs(r[robot.NB_axe - 1]) <= kPoignetDroit) GarderPoignetDroit(robot, r);
 }
 
 // Whether the base, shoulder and elbow values fit their limits, whole turns

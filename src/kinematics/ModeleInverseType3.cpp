@@ -44,7 +44,7 @@ bool ResoudreBrasCompense(const Robot& robot, const Vecteur& w, ValeursAxes& R, 
     double D = SinusCoude(X, Z, l, m);
     if (!CoudeAtteignable(D)) return false;
 
-    auto k = [N](int decalage) { return static_cast<std::size_t>(N - decalage); };
+    auto k = [N](int decalage) { return N - decalage; };
     R[k(5)] = base;
     R[k(3)] = -ResoudreCoude(1, D, l, m, X, Z).phi;
     R[k(4)] = 90 - ResoudreCoude(-1, D, l, m, X, Z).beta;
@@ -62,7 +62,7 @@ ReponseModele ModeleInverseType3(const Robot& robot, Vecteur& p, double C, Valeu
         resolu = BrasResolu(robot, w, R);
     }
     if (!resolu) return ReponseRefusee(Refus::PointInaccessible);
-    auto N = static_cast<std::size_t>(robot.NB_axe);
+    int N = robot.NB_axe;
     // The tool turns about the vertical with the base, not with the shoulder.
     R[N] = C - R[N - 5];
     RamenerDansLimites(robot, R, robot.NB_axe - 5, robot.NB_axe);

@@ -11,7 +11,7 @@ bool DecalerSynchroAxe(const Robot& robot, Vecteur& p) {
     int k = robot.SynchroAxe;
     if (k == 0) return true;
     if (k < 0 || k > robot.DernierElement()) return false;
-    const Element& axe = robot.Elements[static_cast<std::size_t>(k)];
+    const Element& axe = robot.Elt(k);
     p = AjouterMultiple(p, axe.vecteur, -axe.Valeur);
     return true;
 }
@@ -44,9 +44,9 @@ double RamenerParTours(double v, double mini, double maxi) {
 void RamenerDansLimites(const Robot& robot, ValeursAxes& valeurs, int premier, int dernier) {
     int fin = std::min({dernier, robot.DernierElement(), static_cast<int>(valeurs.size()) - 1});
     for (int k = std::max(premier, 0); k <= fin; ++k) {
-        const Element& e = robot.Elements[static_cast<std::size_t>(k)];
+        const Element& e = robot.Elt(k);
         if (e.Type_axe != AxeRotatif) continue;
-        double& v = valeurs[static_cast<std::size_t>(k)];
+        double& v = valeurs[k];
         v = RamenerParTours(v, e.Mini_axe, e.Maxi_axe);
     }
 }

@@ -13,7 +13,7 @@ namespace tarvel {
 
 // The Origine of element i (an index the caller has checked).
 inline const Vecteur& Origine(const Robot& robot, int i) {
-    return robot.Elements[static_cast<std::size_t>(i)].Origine;
+    return robot.Elt(i).Origine;
 }
 
 // v without its y component: the arm's vertical plane.

@@ -15,7 +15,7 @@ bool EstElement(const Robot& r, int i) {
 }
 
 Element& ElementNumero(Robot& r, int i) {
-    return r.Elements[static_cast<std::size_t>(i)];
+    return r.Elt(i);
 }
 
 void CalculerAxes(Robot& r, int dernier) {

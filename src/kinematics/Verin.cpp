@@ -13,7 +13,7 @@ const Element& ElementExistant(const Robot& robot, int i) {
     if (i < 0 || i > robot.DernierElement()) {
         throw ErreurTarvel(9, "Vérin : l'élément " + std::to_string(i) + " n'existe pas");
     }
-    return robot.Elements[static_cast<std::size_t>(i)];
+    return robot.Elt(i);
 }
 
 // X projected onto the plane through the origin perpendicular to V.

@@ -162,7 +162,7 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
     if (r.Type == 1 && r.PositionLineaire == 0) {
         // The last linear axis is the track; NB_axe beyond the elements is refused later.
         for (int i = 0; i <= r.NB_axe && i <= dernier; ++i) {
-            if (r.Elements[static_cast<std::size_t>(i)].Type_axe == AxeLineaire)
+            if (r.Elt(i).Type_axe == AxeLineaire)
                 r.PositionLineaire = static_cast<int16_t>(i);
         }
     }

@@ -83,6 +83,9 @@ struct Robot {
     Vecteur Position_Piece;
 
     int DernierElement() const { return static_cast<int>(Elements.size()) - 1; }
+    // Element i, an index the caller has checked (0 to DernierElement()).
+    Element& Elt(int i) { return Elements[static_cast<std::size_t>(i)]; }
+    const Element& Elt(int i) const { return Elements[static_cast<std::size_t>(i)]; }
 };
 
 // The view of a robot: single-precision, as the definition file stores it.

@@ -19,7 +19,7 @@ std::string VerifierAxes(const Robot& r, int dernier) {
         return "NB_axe = " + std::to_string(r.NB_axe) + " dépasse le dernier élément " + std::to_string(dernier);
     }
     for (int i = 1; i <= r.NB_axe; ++i) {
-        int16_t t = r.Elements[static_cast<std::size_t>(i)].Type_axe;
+        int16_t t = r.Elt(i).Type_axe;
         if (t < 1 || t > 5) {
             return "Element" + std::to_string(i) + " : Type_axe " + std::to_string(t) + " n'est pas un axe (1 à 5)";
         }
@@ -86,7 +86,7 @@ std::string VerifierRobot(const Robot& r) {
     if (auto e = VerifierAxes(r, dernier); !e.empty()) return e;
     if (auto e = VerifierIndicesRobot(r, dernier); !e.empty()) return e;
     for (int i = 0; i <= dernier; ++i) {
-        if (auto e = VerifierElement(r.Elements[static_cast<std::size_t>(i)], i, dernier); !e.empty()) return e;
+        if (auto e = VerifierElement(r.Elt(i), i, dernier); !e.empty()) return e;
     }
     return VerifierModele(r);
 }

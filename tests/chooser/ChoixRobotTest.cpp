@@ -84,7 +84,7 @@ TEST_F(ChoixRobotEssai, ClickLoadsTheRobotOfThatLineForThePreviewOnly) {
     EXPECT_EQ(etat.grille.PasGrille, neuf.grille.PasGrille);
     EXPECT_EQ(etat.Piece.Couleur, neuf.Piece.Couleur);
     for (int i = 0; i <= 8; ++i) {
-        const Element& e = previsu.Elements[static_cast<std::size_t>(i)];
+        const Element& e = previsu.Elt(i);
         EXPECT_GT(e.maillage.NbVertex, 0) << i;
         EXPECT_EQ(e.NumeroListe, i + 1);
     }
@@ -95,7 +95,7 @@ TEST_F(ChoixRobotEssai, OnlyTheMainElementsGetTheirMeshes) {
     ChoisirRobot(etat, Ini(), 0, previsu, ihm);  // Bras6: main elements 0 to 6, jack 7 and 8
     ASSERT_EQ(previsu.DernierElement(), 8);
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_EQ(previsu.Elements[static_cast<std::size_t>(i)].maillage.NbVertex > 0, i <= 6) << i;
+        EXPECT_EQ(previsu.Elt(i).maillage.NbVertex > 0, i <= 6) << i;
     }
 }
 

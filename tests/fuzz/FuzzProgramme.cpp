@@ -37,7 +37,7 @@ std::vector<Etat> RobotsExemples() {
         etat.RobotCharge = true;
         etat.repereOutil = CalculRepereOutil(etat.robot);
         for (int k = 1; k <= etat.robot.NB_axe; ++k) {
-            const auto& e = etat.robot.Elements[static_cast<std::size_t>(k)];
+            const auto& e = etat.robot.Elt(k);
             Verifier(e.Valeur >= e.Mini_axe && e.Valeur <= e.Maxi_axe);
         }
         etats.push_back(std::move(etat));
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, std::size_t taille
     Verifier(static_cast<std::size_t>(console.DerniereLigne()) <= lues);
     const Robot& r = etat.robot;
     for (int k = 1; k <= r.NB_axe; ++k) {
-        const auto& e = r.Elements[static_cast<std::size_t>(k)];
+        const auto& e = r.Elt(k);
         Verifier(e.Valeur >= e.Mini_axe && e.Valeur <= e.Maxi_axe);
     }
     for (double c : {etat.repereOutil.Pt.x, etat.repereOutil.Pt.y, etat.repereOutil.Pt.z}) {

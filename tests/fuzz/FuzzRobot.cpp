@@ -33,18 +33,18 @@ bool Element(const Robot& r, int i) {
 void ParcourirCommeLeDessin(Robot& r) {
     for (int i = 0; i <= r.Element_Principaux; ++i) {
         Verifier(Element(r, i));
-        auto& e = r.Elements[static_cast<std::size_t>(i)];
+        auto& e = r.Elt(i);
         if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(r, e);
         PlacerElementDessin(e);
         if (e.Element_Associe != 0) {
             Verifier(Element(r, e.Element_Associe));
-            PlacerElementDessin(r.Elements[static_cast<std::size_t>(e.Element_Associe)]);
+            PlacerElementDessin(r.Elt(e.Element_Associe));
         }
         if (int j = e.Connexion_Verin; j != 0) {
             Verifier(Element(r, j) && Element(r, j + 1));
-            int moteur = r.Elements[static_cast<std::size_t>(j)].Equivalence_Axe;
-            if (moteur != 0) CalculVerin(r, j, r.Elements[static_cast<std::size_t>(moteur)].Valeur);
-            PlacerElementDessin(r.Elements[static_cast<std::size_t>(j)]);
+            int moteur = r.Elt(j).Equivalence_Axe;
+            if (moteur != 0) CalculVerin(r, j, r.Elt(moteur).Valeur);
+            PlacerElementDessin(r.Elt(j));
         }
     }
 }

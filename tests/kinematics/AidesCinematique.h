@@ -71,7 +71,7 @@ inline Robot RobotExemple(const std::string& fichier) {
 // The robot's axes 1 to NB_axe set to `valeurs`, as a joint move leaves them.
 inline void Placer(Robot& robot, const ValeursAxes& valeurs) {
     for (int k = 1; k <= robot.NB_axe; ++k) {
-        robot.Elements[static_cast<std::size_t>(k)].Valeur = valeurs[static_cast<std::size_t>(k)];
+        robot.Elt(k).Valeur = valeurs[static_cast<std::size_t>(k)];
     }
 }
 
@@ -95,7 +95,7 @@ inline Angles AnglesDuRepere(const Repere& m) {
 inline double Portee(const Robot& robot) {
     double portee = 0;
     for (int i = 0; i <= robot.Element_Principaux && i <= robot.DernierElement(); ++i) {
-        const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        const Element& e = robot.Elt(i);
         portee += Norme(e.Origine);
         if (e.Type_axe == AxeLineaire || e.Type_axe == AxeLineaireOutil) {
             portee += std::fmax(std::abs(e.Mini_axe), std::abs(e.Maxi_axe)) * Norme(e.vecteur);

@@ -21,7 +21,7 @@ constexpr double kEps = 1e-12;
 Repere RepereDessine(Robot robot) {
     Repere m = RepereIdentite, dernier = RepereIdentite;
     for (int i = 0; i <= robot.Element_Principaux; ++i) {
-        Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        Element& e = robot.Elt(i);
         if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(robot, e);
         PlacementDessin p = PlacerElementDessin(e);
         dernier = Composer(m, p.pendant);

@@ -257,7 +257,7 @@ TEST(ModeleInverse6Axes, AWristBehindTheBaseAxisIsReachedLeaningBackWhenTheFront
             << k.nom;
         EXPECT_TRUE(Egal(essai::RepereOutilPour(r, v), essai::RepereOutilPour(r, k.pose), 1e-9)) << k.nom;
         for (int i = 1; i <= 6; ++i) {
-            const Element& e = r.Elements[static_cast<std::size_t>(i)];
+            const Element& e = r.Elt(i);
             EXPECT_TRUE(v[i] >= e.Mini_axe && v[i] <= e.Maxi_axe) << k.nom << ", axis " << i << ": " << v[i];
         }
         if (k.derriere) {

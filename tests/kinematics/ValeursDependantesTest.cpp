@@ -16,7 +16,7 @@ using essai::RobotEssai;
 using essai::RobotExemple;
 
 double Valeur(const Robot& r, int i) {
-    return r.Elements[static_cast<std::size_t>(i)].Valeur;
+    return r.Elt(i).Valeur;
 }
 
 // The six-axis arm: cylinder 7 and rod 8 of the jack that axis 2 drives.
@@ -43,7 +43,7 @@ TEST(ValeursDependantes, AComputedAxisAndTheElementsThatFollowIt) {
     Robot r = RobotExemple("Palettiseur.dat");
     const ValeursAxes pose{0, 5, 30, -12, 99, 6, 7};
     essai::Placer(r, pose);
-    for (int i : {7, 8, 9}) r.Elements[static_cast<std::size_t>(i)].Valeur = 99;
+    for (int i : {7, 8, 9}) r.Elt(i).Valeur = 99;
     ActualiserValeursDependantes(r);
     EXPECT_EQ(Valeur(r, 4), -18);
     EXPECT_EQ(Valeur(r, 7), 30);

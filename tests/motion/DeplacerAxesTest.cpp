@@ -18,7 +18,7 @@ Etat EtatSeptAxes() {
     r.Elements.resize(8);
     r.Element_Principaux = 7;
     for (int k = 1; k <= 7; ++k) {
-        Element& e = r.Elements[static_cast<std::size_t>(k)];
+        Element& e = r.Elt(k);
         e.Type_axe = AxeRotatif;
         e.vecteur = {0, 0, 1};
         e.Origine = {100, 0, 0};

@@ -50,7 +50,7 @@ inline bool Egal(const Vecteur& a, const Vecteur& b, double eps = 1e-9) {
 
 inline std::vector<double> Axes(const Etat& etat) {
     std::vector<double> v;
-    for (int k = 1; k <= etat.robot.NB_axe; ++k) v.push_back(etat.robot.Elements[static_cast<std::size_t>(k)].Valeur);
+    for (int k = 1; k <= etat.robot.NB_axe; ++k) v.push_back(etat.robot.Elt(k).Valeur);
     return v;
 }
 

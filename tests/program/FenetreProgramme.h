@@ -53,7 +53,7 @@ inline std::vector<std::string> LignesJournal(const FenetreEssai& f) {
 inline std::vector<double> AxesFenetre(const FenetreEssai& f) {
     const Robot& r = f.fenetre->etat().robot;
     std::vector<double> v;
-    for (int k = 1; k <= r.NB_axe; ++k) v.push_back(r.Elements[static_cast<std::size_t>(k)].Valeur);
+    for (int k = 1; k <= r.NB_axe; ++k) v.push_back(r.Elt(k).Valeur);
     return v;
 }
 

@@ -34,7 +34,7 @@ TEST(OuvrirPince, BothJawsTakeAnyNumberAndNothingElse) {
         EXPECT_EQ(OuvrirPince(etat, c.texte), c.applique) << c.texte;
         EXPECT_EQ(etat.robot.Elements[7].Valeur, c.valeur) << c.texte;
         EXPECT_EQ(etat.robot.Elements[8].Valeur, c.valeur) << c.texte;
-        for (int i = 0; i < 7; ++i) EXPECT_EQ(etat.robot.Elements[static_cast<std::size_t>(i)].Valeur, 4) << c.texte;
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(etat.robot.Elt(i).Valeur, 4) << c.texte;
         EXPECT_EQ(etat.repereOutil.Pt, repere.Pt) << "the tool frame is not recomputed";
     }
 }

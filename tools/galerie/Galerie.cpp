@@ -52,7 +52,7 @@ void PhotographierVerins(tarvel::FenetrePrincipale& f, const QString& nom, const
         if (e.Connexion_Verin == 0) continue;
         const auto cylindre = static_cast<std::size_t>(e.Connexion_Verin);
         tarvel::Element& axe =
-            etat.robot.Elements[static_cast<std::size_t>(etat.robot.Elements[cylindre].Equivalence_Axe)];
+            etat.robot.Elt(etat.robot.Elements[cylindre].Equivalence_Axe);
         const double valeurs[] = {static_cast<double>(axe.Mini_axe), (axe.Mini_axe + axe.Maxi_axe) / 2.0,
                                   static_cast<double>(axe.Maxi_axe)};
         const tarvel::Vue vue = etat.vue;

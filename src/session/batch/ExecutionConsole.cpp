@@ -15,7 +15,7 @@ constexpr std::size_t kLignesJournal = 1000;
 void AjouterValeurs(std::string& texte, const ValeursAxes& valeurs, int nbAxes, char separateur) {
     for (int k = 1; k <= nbAxes; ++k) {
         texte += separateur;
-        texte += TexteNombre(valeurs[static_cast<std::size_t>(k)]);
+        texte += TexteNombre(valeurs[k]);
     }
 }
 
@@ -29,7 +29,7 @@ void AjouterVecteur(std::string& texte, const Vecteur& v, char separateur) {
 ValeursAxes AxesActuels(const Robot& robot) {
     ValeursAxes v{};
     for (int k = 1; k <= robot.NB_axe; ++k) {
-        v[static_cast<std::size_t>(k)] = robot.Elements[static_cast<std::size_t>(k)].Valeur;
+        v[k] = robot.Elt(k).Valeur;
     }
     return v;
 }

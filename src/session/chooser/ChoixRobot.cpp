@@ -26,7 +26,7 @@ int NombreRobots(const FichierIni& ini, Ihm& ihm) {
 
 void LireMaillagesPrincipaux(Robot& robot, const std::string& dossierRobots, Ihm& ihm) {
     for (int i = 0; i <= robot.Element_Principaux; ++i) {
-        Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        Element& e = robot.Elt(i);
         e.NumeroListe = static_cast<int16_t>(i + 1);
         EffacerMaillage(e);
         LireSTL(JoindreChemin(dossierRobots, e.Fichier), e.maillage, 1, ihm);

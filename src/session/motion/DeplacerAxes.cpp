@@ -15,8 +15,8 @@ namespace {
 std::string HorsLimites(const Etat& etat, Allure allure) {
     const Robot& r = etat.robot;
     for (int k = 1; k <= r.NB_axe; ++k) {
-        const Element& e = r.Elements[static_cast<std::size_t>(k)];
-        const double cible = etat.PositionCible[static_cast<std::size_t>(k)];
+        const Element& e = r.Elt(k);
+        const double cible = etat.PositionCible[k];
         // Written so that a NaN target, which no comparison holds for, is refused too.
         if (!(cible >= e.Mini_axe && cible <= e.Maxi_axe)) {
             return "Axe " + std::to_string(k) + (allure == Allure::Normale ? " hors Limites  !!!!!" : " hors Limites");
@@ -46,8 +46,7 @@ int NombrePas(const Etat& etat, Allure allure) {
     // A track on element 1 does not count among the main axes.
     const int premier = etat.robot.PositionLineaire == 1 ? 2 : 1;
     for (int j = premier; j < premier + 3 && j <= etat.robot.NB_axe; ++j) {
-        const auto k = static_cast<std::size_t>(j);
-        pas = std::max(pas, ArrondiPair(std::fabs(etat.PositionCible[k] - etat.PositionDepart[k]) / 2));
+        pas = std::max(pas, ArrondiPair(std::fabs(etat.PositionCible[j] - etat.PositionDepart[j]) / 2));
     }
     return pas > std::numeric_limits<int16_t>::max() ? -1 : static_cast<int>(pas);
 }
@@ -65,17 +64,15 @@ bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
         return false;
     }
     Robot& r = etat.robot;
-    const auto axes = static_cast<std::size_t>(r.NB_axe);
+    const int axes = r.NB_axe;
     for (int pas = 0; pas < nbPas; ++pas) {
-        for (std::size_t k = 1; k <= axes; ++k) {
-            r.Elements[k].Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
-        }
+        for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
         Montrer(etat, ihm);
     }
-    for (std::size_t k = 1; k <= axes; ++k) r.Elements[k].Valeur = etat.PositionCible[k];
+    for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur = etat.PositionCible[k];
     Montrer(etat, ihm);
     ihm.AfficherRepereOutil(etat.repereOutil);
-    for (std::size_t k = 1; k <= axes; ++k) ihm.EcrireAxe(static_cast<int>(k), TexteNombre(r.Elements[k].Valeur));
+    for (int k = 1; k <= axes; ++k) ihm.EcrireAxe(k, TexteNombre(r.Elt(k).Valeur));
     ihm.Voyant(VoyantVert, true);
     return true;
 }

@@ -30,7 +30,7 @@ bool AllerDestination(Etat& etat, Ihm& ihm, const SaisieDestination& saisie) {
     SignalerReponse(ihm, etat.robot, reponse);
     if (reponse.resolution != Resolution::Atteinte) return false;
     for (int k = 1; k <= etat.robot.NB_axe; ++k) {
-        etat.PositionDepart[static_cast<std::size_t>(k)] = etat.robot.Elements[static_cast<std::size_t>(k)].Valeur;
+        etat.PositionDepart[k] = etat.robot.Elt(k).Valeur;
     }
     etat.PositionCible = cible;
     if (!DeplacerAxes(etat, ihm)) return false;
@@ -44,8 +44,8 @@ bool AnnulerDeplacement(Etat& etat, Ihm& ihm) {
     if (!RobotPret(etat, ihm)) return false;
     etat.PositionCible = etat.PositionDepart;
     // Elements beyond the robot's last one are absent: their entries stay 0.
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(kAxesMax); ++k) {
-        etat.PositionDepart[k] = k < etat.robot.Elements.size() ? etat.robot.Elements[k].Valeur : 0;
+    for (int k = 1; k <= kAxesMax; ++k) {
+        etat.PositionDepart[k] = k <= etat.robot.DernierElement() ? etat.robot.Elt(k).Valeur : 0;
     }
     return DeplacerAxes(etat, ihm);
 }

@@ -15,10 +15,6 @@ namespace tarvel {
 
 namespace {
 
-std::size_t I(int k) {
-    return static_cast<std::size_t>(k);
-}
-
 // Read at each run, so an edited file counts without loading the robot again.
 int NbAxesFichier(const std::string& fichierRobot) {
     const double n = LireNombre(LireProfil("Robot", "NB_axe", fichierRobot));
@@ -82,8 +78,8 @@ private:
     std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte) {
         orientation_.AutreLigne(decodee.nbArguments);
         for (int k = 1; k <= nbAxes_; ++k) {
-            double& cible = etat_.PositionCible[I(k)];
-            cible = k < 7 ? arguments_[I(k)] : decodee.septieme.value_or(cible);
+            double& cible = etat_.PositionCible[k];
+            cible = k < 7 ? arguments_[k] : decodee.septieme.value_or(cible);
         }
         compte.cibleFixee = true;
         return Deplacer(Allure::Normale);
@@ -101,7 +97,7 @@ private:
         const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
         SignalerReponse(ihm_, etat_.robot, r);
         if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);
-        for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[I(k)] = resultat_[I(k)];
+        for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[k] = resultat_[k];
         compte.cibleFixee = true;
         return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale);
     }
@@ -119,10 +115,10 @@ private:
 
     std::optional<FinExecution> Deplacer(Allure allure) {
         for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
-            etat_.PositionDepart[I(k)] = etat_.robot.Elements[I(k)].Valeur;
+            etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
         }
         if (!DeplacerAxes(etat_, ihm_, allure)) return FinExecution::MouvementRefuse;
-        for (int k = 1; k <= nbAxes_; ++k) etat_.PositionDepart[I(k)] = etat_.PositionCible[I(k)];
+        for (int k = 1; k <= nbAxes_; ++k) etat_.PositionDepart[k] = etat_.PositionCible[k];
         return std::nullopt;
     }
 

@@ -35,10 +35,10 @@ OrientationCible SuiviOrientation::Cartesienne(bool direction, int nbArguments, 
     if (donnees > 0 && forme_ != Forme::Aucune && forme_ != forme) {
         double converti[3];
         Convertir(tenue_, direction, converti);
-        for (int i = donnees; i < 3; ++i) arguments[static_cast<std::size_t>(kPremiere + i)] = converti[i];
+        for (int i = donnees; i < 3; ++i) arguments[kPremiere + i] = converti[i];
     }
     forme_ = forme;
-    for (int i = 0; i < 3; ++i) tenue_[i] = arguments[static_cast<std::size_t>(kPremiere + i)];
+    for (int i = 0; i < 3; ++i) tenue_[i] = arguments[kPremiere + i];
     return {tenue_[0], tenue_[1], tenue_[2], direction};
 }
 

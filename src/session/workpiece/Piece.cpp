@@ -13,7 +13,7 @@ void ChargerPiece(Etat& etat, const std::string& chemin, double angle, const Vec
     piece.Type_axe = 5;  // drawn as a rotary element: moved by Origine, turned Valeur about Vecteur
     piece.Origine = position;
     piece.Valeur = angle;
-    piece.vecteur = etat.robot.Elements.empty() ? Vecteur{} : etat.robot.Elements[0].vecteur;
+    piece.vecteur = etat.robot.Elements.empty() ? Vecteur{} : etat.robot.Elt(0).vecteur;
     if (Norme(piece.vecteur) == 0) piece.vecteur.z = 1;
     ConstruireBoites(piece, ihm);
 }

@@ -23,8 +23,8 @@ bool OuvrirPince(Etat& etat, std::string_view texte) {
         return false;  // half-typed text ("", "-", "1e") keeps the jaws where they are
     }
     if (!std::isfinite(ouverture)) return false;  // beyond the double range: no opening to draw
-    etat.robot.Elements[7].Valeur = ouverture;
-    etat.robot.Elements[8].Valeur = ouverture;
+    etat.robot.Elt(7).Valeur = ouverture;
+    etat.robot.Elt(8).Valeur = ouverture;
     ActualiserValeursDependantes(etat.robot);
     return true;
 }

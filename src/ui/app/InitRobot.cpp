@@ -18,8 +18,8 @@ namespace tarvel {
 namespace {
 
 void LireMaillages(Etat& etat, Ihm& ihm, VueGL& vue, const std::function<void()>& etape) {
-    for (std::size_t i = 0; i < etat.robot.Elements.size(); ++i) {
-        Element& e = etat.robot.Elements[i];
+    for (int i = 0; i <= etat.robot.DernierElement(); ++i) {
+        Element& e = etat.robot.Elt(i);
         EffacerMaillage(e);
         e.NumeroListe = static_cast<int16_t>(i + 1);
         LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 1, ihm);
@@ -31,7 +31,7 @@ void LireMaillages(Etat& etat, Ihm& ihm, VueGL& vue, const std::function<void()>
 
 // The gripper slider takes the range of element 8, the second jaw.
 void PreparerPinceOuMatrice(const Robot& robot, CommandesRobot& c) {
-    const Element* machoire = robot.DernierElement() >= 8 ? &robot.Elements[8] : nullptr;
+    const Element* machoire = robot.DernierElement() >= 8 ? &robot.Elt(8) : nullptr;
     if (robot.Pince != 0 && machoire) {
         c.pince.SliderPince->setRange(machoire->Mini_axe, machoire->Maxi_axe);
         c.transformation.hide();
@@ -52,10 +52,10 @@ void PreparerPinceOuMatrice(const Robot& robot, CommandesRobot& c) {
 void PoseDeDepart(Etat& etat, Ihm& ihm) {
     const Robot& r = etat.robot;
     ValeursAxes pose{};
-    for (std::size_t k = 1; k < pose.size() && k < r.Elements.size(); ++k) pose[k] = r.Elements[k].Valeur;
+    for (int k = 1; k <= kAxesMax && k <= r.DernierElement(); ++k) pose[k] = r.Elt(k).Valeur;
     etat.PositionDepart = pose;
     etat.PositionCible = pose;
-    for (int k = 1; k <= r.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(pose[static_cast<std::size_t>(k)]));
+    for (int k = 1; k <= r.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(pose[k]));
 }
 
 }  // namespace

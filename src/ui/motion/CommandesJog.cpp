@@ -40,7 +40,7 @@ void CommandesJog::ValiderAxe(int i) {
     Ecrire(i, QString::fromStdString(TexteNombre(Nombre(i))));
     if (!etat_.RobotCharge) return;
     for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
-        etat_.PositionDepart[static_cast<std::size_t>(k)] = etat_.robot.Elements[static_cast<std::size_t>(k)].Valeur;
+        etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
     }
     const QSlider* slider = panneau_.SliderAxeRobot[i];
     if (Nombre(i) < slider->minimum()) {
@@ -51,7 +51,7 @@ void CommandesJog::ValiderAxe(int i) {
         Ecrire(i, QString::number(slider->maximum()));
         ihm_.EcrireLog("Axe " + std::to_string(i) + " > limite " + std::to_string(slider->maximum()), SansVoyant);
     }
-    for (int k = 1; k <= kAxesMax; ++k) etat_.PositionCible[static_cast<std::size_t>(k)] = Nombre(k);
+    for (int k = 1; k <= kAxesMax; ++k) etat_.PositionCible[k] = Nombre(k);
     DeplacerAxes(etat_, ihm_);
 }
 
@@ -64,7 +64,7 @@ bool CommandesJog::eventFilter(QObject* cible, QEvent* evenement) {
             // Without a robot there is no base value to go back to.
             if (etat_.RobotCharge && i <= etat_.robot.DernierElement()) {
                 TerminerSaisie(panneau_);
-                Ecrire(i, QString::number(etat_.robot.Elements[static_cast<std::size_t>(i)].Valeur_Base));
+                Ecrire(i, QString::number(etat_.robot.Elt(i).Valeur_Base));
                 ValiderAxe(i);
             }
         }

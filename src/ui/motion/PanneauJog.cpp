@@ -42,7 +42,7 @@ void PanneauJog::ImageAxe(int i, int numero) {
 void PanneauJog::PreparerAxes(const Robot& robot) {
     for (int i = 4; i <= kAxesMax; ++i) AfficherAxe(i, false);
     for (int i = 1; i <= robot.NB_axe && i <= kAxesMax; ++i) {
-        const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        const Element& e = robot.Elt(i);
         ImageAxe(i, e.Type_axe);
         SliderAxeRobot[i]->setRange(e.Mini_axe, e.Maxi_axe);
         if (e.StepAffichage != 0) SliderAxeRobot[i]->setTickInterval(e.StepAffichage);

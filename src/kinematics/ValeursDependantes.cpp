@@ -14,31 +14,27 @@ bool EstElement(const Robot& r, int i) {
     return i >= 0 && i <= r.DernierElement();
 }
 
-Element& ElementNumero(Robot& r, int i) {
-    return r.Elt(i);
-}
-
 void CalculerAxes(Robot& r, int dernier) {
     for (int i = 0; i <= dernier; ++i) {
-        Element& e = ElementNumero(r, i);
+        Element& e = r.Elt(i);
         if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(r, e);
     }
 }
 
 void SuivreAssocie(Robot& r, int a) {
     if (!EstElement(r, a)) return;
-    const int e = ElementNumero(r, a).Equivalence_Axe;
-    if (e != 0 && EstElement(r, e)) ElementNumero(r, a).Valeur = ElementNumero(r, e).Valeur;
+    const int e = r.Elt(a).Equivalence_Axe;
+    if (e != 0 && EstElement(r, e)) r.Elt(a).Valeur = r.Elt(e).Valeur;
 }
 
 void SuivreVerin(Robot& r, int j) {
     if (!EstElement(r, j) || !EstElement(r, j + 1)) return;
-    const int e = ElementNumero(r, j).Equivalence_Axe;
+    const int e = r.Elt(j).Equivalence_Axe;
     if (e == 0 || !EstElement(r, e)) return;
     try {
-        const ValeursVerin v = CalculVerin(r, j, ElementNumero(r, e).Valeur);
-        ElementNumero(r, j).Valeur = v.verin;
-        ElementNumero(r, j + 1).Valeur = v.tige;
+        const ValeursVerin v = CalculVerin(r, j, r.Elt(e).Valeur);
+        r.Elt(j).Valeur = v.verin;
+        r.Elt(j + 1).Valeur = v.tige;
     } catch (const ErreurTarvel&) {
         // A jack that cannot be computed keeps its last values.
     }
@@ -50,7 +46,7 @@ void ActualiserValeursDependantes(Robot& robot) {
     const int dernier = std::min<int>(robot.Element_Principaux, robot.DernierElement());
     CalculerAxes(robot, dernier);
     for (int i = 0; i <= dernier; ++i) {
-        Element& e = ElementNumero(robot, i);
+        Element& e = robot.Elt(i);
         if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(robot, e);
         if (e.Element_Associe != 0) SuivreAssocie(robot, e.Element_Associe);
         if (e.Connexion_Verin != 0) SuivreVerin(robot, e.Connexion_Verin);

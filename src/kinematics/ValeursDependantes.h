@@ -2,8 +2,9 @@
 // The values that follow the axes: a computed axis (Type_axe 5) sums the
 // values its CalculAxe names, an associated element takes the value of the
 // element its Equivalence_Axe names, and a jack's cylinder and rod turn with
-// the axis that drives it. Whoever changes axis values brings these up to
-// date before the view is drawn; the drawing only reads them.
+// the axis that drives it. The window brings these up to date before each
+// frame it asks for, and set-up and the gripper after they change values; the
+// drawing only reads them.
 #include "robot/Robot.h"
 
 namespace tarvel {

@@ -73,33 +73,6 @@ TEST(DeplacerAxes, PlaysStepsAndEndsOnExactTargets) {
     EXPECT_EQ(ihm.images, 5);
 }
 
-// Counts the frames asked for while the jack 7 of the six-axis arm does not
-// stand where its driving axis 2 puts it.
-class IhmVerin : public IhmEnregistreur {
-public:
-    explicit IhmVerin(const Robot& robot) : robot_(robot) {}
-    void Redessiner() override {
-        IhmEnregistreur::Redessiner();
-        const ValeursVerin v = CalculVerin(robot_, 7, robot_.Elements[2].Valeur);
-        if (robot_.Elements[7].Valeur != v.verin || robot_.Elements[8].Valeur != v.tige) ++imagesEnRetard;
-    }
-    int imagesEnRetard = 0;
-
-private:
-    const Robot& robot_;
-};
-
-TEST(DeplacerAxes, TheJackFollowsBeforeEveryFrame) {
-    Etat etat;
-    etat.robot = essai::RobotExemple("Bras6.dat");
-    IhmVerin ihm(etat.robot);
-    etat.PositionCible = {0, 20, 40, -10, 0, 0, 0, 0};
-    ASSERT_TRUE(DeplacerAxes(etat, ihm, Allure::Courte));
-    EXPECT_GT(ihm.images, 1);
-    EXPECT_EQ(ihm.imagesEnRetard, 0);
-    EXPECT_NE(etat.robot.Elements[7].Valeur, 0);
-}
-
 TEST(DeplacerAxes, RefusalNamesFirstAxisAndMovesNothing) {
     Etat etat = EtatSeptAxes();
     IhmEnregistreur ihm;

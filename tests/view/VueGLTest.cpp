@@ -14,10 +14,12 @@
 #include <sstream>
 
 #include "FenetreEssai.h"
+#include "IhmEnregistreur.h"
 #include "Pixels.h"
 #include "base/Ini.h"
 #include "kinematics/ValeursDependantes.h"
 #include "kinematics/Verin.h"
+#include "session/motion/DeplacerAxes.h"
 #include "ui/app/MessageLog.h"
 #include "ui/view/VueGL.h"
 
@@ -113,6 +115,28 @@ private Q_SLOTS:
         const ValeursVerin v = CalculVerin(robot, 7, 30);
         QCOMPARE(robot.Elements[7].Valeur, v.verin);
         QCOMPARE(robot.Elements[8].Valeur, v.tige);
+    }
+
+    // Each frame the window asks for shows the jack where axis 2 puts it: the
+    // window brings it up to date, a run without a view does not.
+    void frameAskedOfTheWindowMovesTheJack() {
+        FenetreEssai f(1);
+        Etat& etat = f.fenetre->etat();
+        for (double axe2 : {20.0, -35.0}) {
+            etat.robot.Elt(2).Valeur = axe2;
+            f.fenetre->Redessiner();
+            const ValeursVerin v = CalculVerin(etat.robot, 7, axe2);
+            QCOMPARE(etat.robot.Elt(7).Valeur, v.verin);
+            QCOMPARE(etat.robot.Elt(8).Valeur, v.tige);
+        }
+        IhmEnregistreur sansVue;
+        etat.PositionDepart = {};
+        etat.PositionDepart[2] = -35;
+        etat.PositionCible = etat.PositionDepart;
+        etat.PositionCible[2] = 10;
+        QVERIFY(DeplacerAxes(etat, sansVue, Allure::Courte));
+        QCOMPARE(etat.robot.Elt(2).Valeur, 10.0);
+        QCOMPARE(etat.robot.Elt(7).Valeur, CalculVerin(etat.robot, 7, -35).verin);
     }
 
     void dragPansAndDrawsOneFrame() {

@@ -5,7 +5,6 @@
 
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
-#include "kinematics/ValeursDependantes.h"
 
 namespace tarvel {
 
@@ -34,7 +33,6 @@ double ArrondiPair(double v) {
 }
 
 void Montrer(Etat& etat, Ihm& ihm) {
-    ActualiserValeursDependantes(etat.robot);
     etat.repereOutil = CalculRepereOutil(etat.robot);
     ihm.Redessiner();
 }

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 
+#include "kinematics/ValeursDependantes.h"
 #include "ui/app/MessageLog.h"
 #include "ui/app/Ressources.h"
 #include "ui/chooser/PreVisu.h"
@@ -108,7 +109,10 @@ void FenetrePrincipale::Voyant(int16_t voyant, bool visible) {
     destination_->update();  // reaches the screen with the next frame of the view
 }
 
+// Jacks, associated and computed elements follow the axes only where they are
+// seen: a run without a view does not pay for them at every step.
 void FenetrePrincipale::Redessiner() {
+    ActualiserValeursDependantes(etat_.robot);
     pic_->Pic_Paint();
 }
 

@@ -44,7 +44,7 @@ Vecteur Transformer(const Relatif& r, const Vecteur& v) {
 bool BoitesSeparees(const NoeudHierarchie& na, const NoeudHierarchie& nb, const Relatif& r) {
     const std::array<double, 3> a = {na.demi.x, na.demi.y, na.demi.z};
     const std::array<double, 3> b = {nb.demi.x, nb.demi.y, nb.demi.z};
-    const Vecteur c = Transformer(r, nb.centre);
+    const Vecteur c = Transformer(r, {nb.centre.x, nb.centre.y, nb.centre.z});
     const std::array<double, 3> t = {c.x - na.centre.x, c.y - na.centre.y, c.z - na.centre.z};
     const auto& R = r.R;
     const auto& A = r.absR;

@@ -8,24 +8,23 @@ namespace tarvel {
 
 namespace {
 
+// A facet's box and number, moved as a whole by the splits so that each
+// pass over a node reads memory in order.
 struct BoiteFacette {
     std::array<double, 3> mini, maxi;
+    int32_t facette;
 };
 
-// The nodes a tree over n facets needs, to reserve them exactly.
-int32_t NombreNoeuds(int32_t n) {
-    if (n <= kFacettesParFeuille) return 1;
-    return 1 + NombreNoeuds(n / 2) + NombreNoeuds(n - n / 2);
-}
+constexpr float kElargir = 1 + 0x1p-20f;
 
 class Construction {
 public:
     Construction(const Maillage& m, Hierarchie& h) : h_(h) {
         const int32_t n = m.NbVertex / 3;
         boites_.resize(static_cast<std::size_t>(n));
-        h_.facettes.resize(static_cast<std::size_t>(n));
         for (int32_t f = 0; f < n; ++f) {
             BoiteFacette& b = boites_[static_cast<std::size_t>(f)];
+            b.facette = f;
             for (int s = 0; s < 3; ++s) {
                 const Vecteur& v = m.Vertex[static_cast<std::size_t>(3 * f + s)];
                 const std::array<double, 3> c = {v.x, v.y, v.z};
@@ -35,12 +34,14 @@ public:
                     h_.grandeur = std::max(h_.grandeur, std::fabs(c[k]));
                 }
             }
-            h_.facettes[static_cast<std::size_t>(f)] = f;
         }
         if (n == 0) return;
-        h_.noeuds.reserve(static_cast<std::size_t>(NombreNoeuds(n)));
+        // A binary tree over at most n leaves has at most 2n - 1 nodes.
+        h_.noeuds.reserve(2 * static_cast<std::size_t>(n) - 1);
         h_.noeuds.emplace_back();
         Diviser(0, 0, n, 0);
+        h_.facettes.resize(static_cast<std::size_t>(n));
+        for (std::size_t i = 0; i < boites_.size(); ++i) h_.facettes[i] = boites_[i].facette;
     }
 
 private:
@@ -48,11 +49,12 @@ private:
         h_.profondeur = std::max(h_.profondeur, niveau);
         const BoiteFacette b = Enveloppe(debut, fin);
         NoeudHierarchie& nd = h_.noeuds[noeud];
-        std::array<double, 3> c{}, d{};
+        std::array<float, 3> c{}, d{};
         for (std::size_t k = 0; k < 3; ++k) {
-            c[k] = 0.5 * (b.mini[k] + b.maxi[k]);
-            // Rounded up, so that the box holds its facets whatever the rounding of the centre.
-            d[k] = std::nextafter(std::max(b.maxi[k] - c[k], c[k] - b.mini[k]), HUGE_VAL);
+            c[k] = static_cast<float>(0.5 * (b.mini[k] + b.maxi[k]));
+            // Widened by more than both roundings, so that the box holds its facets.
+            const double demi = std::max(b.maxi[k] - c[k], c[k] - b.mini[k]);
+            d[k] = static_cast<float>(demi) * kElargir;
         }
         nd.centre = {c[0], c[1], c[2]};
         nd.demi = {d[0], d[1], d[2]};
@@ -63,11 +65,9 @@ private:
         }
         const std::size_t axe = PlusLongCote(b);
         const int32_t milieu = debut + (fin - debut) / 2;
-        auto* f = h_.facettes.data();
-        std::nth_element(f + debut, f + milieu, f + fin, [&](int32_t x, int32_t y) {
-            const BoiteFacette& bx = boites_[static_cast<std::size_t>(x)];
-            const BoiteFacette& by = boites_[static_cast<std::size_t>(y)];
-            return bx.mini[axe] + bx.maxi[axe] < by.mini[axe] + by.maxi[axe];
+        auto* f = boites_.data();
+        std::nth_element(f + debut, f + milieu, f + fin, [axe](const BoiteFacette& x, const BoiteFacette& y) {
+            return x.mini[axe] + x.maxi[axe] < y.mini[axe] + y.maxi[axe];
         });
         const auto premier = static_cast<int32_t>(h_.noeuds.size());
         nd.premier = premier;
@@ -79,9 +79,9 @@ private:
     }
 
     BoiteFacette Enveloppe(int32_t debut, int32_t fin) const {
-        BoiteFacette e = boites_[static_cast<std::size_t>(h_.facettes[static_cast<std::size_t>(debut)])];
+        BoiteFacette e = boites_[static_cast<std::size_t>(debut)];
         for (int32_t i = debut + 1; i < fin; ++i) {
-            const BoiteFacette& b = boites_[static_cast<std::size_t>(h_.facettes[static_cast<std::size_t>(i)])];
+            const BoiteFacette& b = boites_[static_cast<std::size_t>(i)];
             for (std::size_t k = 0; k < 3; ++k) {
                 e.mini[k] = std::min(e.mini[k], b.mini[k]);
                 e.maxi[k] = std::max(e.maxi[k], b.maxi[k]);

@@ -38,6 +38,12 @@ const Triangle kBase = {{{0, 0, 0}, {2, 0, 0}, {0, 2, 0}}};
 constexpr double M = 1e6;
 const Triangle kLoin = {{{M, M, 2 * M}, {M + 3, M, 2 * M + 3}, {M, M + 3, 2 * M + 3}}};
 
+// A point a quarter of the way along the sum of two edges with many-digit
+// coordinates: exactly on the face, though the rounded products of its
+// coordinates put it a hair off.
+const Triangle kFin = {{{0, 0, 0}, {1 + 0x1p-40, 3, 7}, {5, 1 + 0x1p-45, 2}}};
+const Vecteur kQuart = {1.5 + 0x1p-42, 1 + 0x1p-47, 2.25};
+
 const Cas kCas[] = {
     {"traversee", kBase, {{{0.5, 0.5, -1}, {0.5, 0.5, 1}, {1.5, 0.5, 1}}}, true},
     {"sommet sur la face", kBase, {{{0.5, 0.5, 0}, {0.5, 0.5, 1}, {1, 0.5, 1}}}, true},
@@ -66,6 +72,12 @@ const Cas kCas[] = {
     {"loin : sommet juste au-dessus", kLoin,
      {{{M + 1, M + 1, std::nextafter(2 * M + 2, 3 * M)}, {M + 1, M + 1, 2 * M + 9}, {M + 2, M, 2 * M + 9}}}, false},
     {"loin : coplanaires touchants", kLoin, {{{M + 3, M, 2 * M + 3}, {M + 6, M, 2 * M + 6}, {M + 6, M - 3, 2 * M + 3}}}, true},
+    {"sommet sur la face, coordonnees longues", kFin,
+     {{kQuart, AjouterMultiple(kQuart, {19, -33, 2}, 1), AjouterMultiple(kQuart, {19, -33, 1}, 1)}}, true},
+    {"sommet a un pas de la face, coordonnees longues", kFin,
+     {{{kQuart.x, kQuart.y, std::nextafter(kQuart.z, 3.0)}, AjouterMultiple(kQuart, {19, -33, 2}, 1),
+       AjouterMultiple(kQuart, {19, -33, 1}, 1)}},
+     false},
     {"loin : traversee", kLoin, {{{M + 1, M + 1, 2 * M}, {M + 1, M + 1, 2 * M + 9}, {M + 2, M, 2 * M + 9}}}, true},
 };
 

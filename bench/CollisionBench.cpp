@@ -9,6 +9,7 @@
 
 #include "CompteurAllocations.h"
 #include "GenerateurSTL.h"
+#include "MaillagesGeneres.h"
 #include "Ratio.h"
 #include "collision/ScenesExemples.h"
 
@@ -129,6 +130,24 @@ void ConstructionContreLecture(benchmark::State& state) {
     state.counters["memoire_sur_maillages"] = static_cast<double>(memoire) / static_cast<double>(memoireMaillages);
 }
 BENCHMARK(ConstructionContreLecture)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same for the million facets of the ASCII file of the mesh benchmarks.
+void ConstructionMillionContreLecture(benchmark::State& state) {
+    essai::SortieMuette muet;
+    Maillage m;
+    LireSTL(MaillagesGeneres::Instance().Texte(), m, 0, muet);
+    std::size_t memoire = 0;
+    MesurerContreReference(
+        state, "vs_lecture", [&] { memoire = MemoireHierarchie(ConstruireHierarchie(m)); },
+        [&] {
+            Maillage lu;
+            LireSTL(MaillagesGeneres::Instance().Texte(), lu, 0, muet);
+            benchmark::DoNotOptimize(lu.NbVertex);
+        });
+    state.counters["memoire_sur_maillage"] =
+        static_cast<double>(memoire) / static_cast<double>((m.Vertex.capacity() + m.Normales.capacity()) * sizeof(Vecteur));
+}
+BENCHMARK(ConstructionMillionContreLecture)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace tarvel

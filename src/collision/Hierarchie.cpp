@@ -8,47 +8,113 @@ namespace tarvel {
 
 namespace {
 
-// A facet's box and number, moved as a whole by the splits so that each
-// pass over a node reads memory in order.
 struct BoiteFacette {
     std::array<double, 3> mini, maxi;
-    int32_t facette;
 };
 
 constexpr float kElargir = 1 + 0x1p-20f;
 
+// x's 21 low bits spread to every third bit.
+uint64_t Etaler(uint64_t x) {
+    x &= 0x1fffff;
+    x = (x | x << 32) & 0x1f00000000ffffULL;
+    x = (x | x << 16) & 0x1f0000ff0000ffULL;
+    x = (x | x << 8) & 0x100f00f00f00f00fULL;
+    x = (x | x << 4) & 0x10c30c30c30c30c3ULL;
+    x = (x | x << 2) & 0x1249249249249249ULL;
+    return x;
+}
+
+// The facets are put in the order of a curve that runs through space cell
+// by cell (their centres' interleaved bits), so halving the list halves
+// space, along x, y and z in turn: the tree is balanced and its boxes are
+// tight, built without a pass per level. Boxes are made from the leaves up,
+// and nothing the size of the mesh is held but the sort keys.
 class Construction {
 public:
-    Construction(const Maillage& m, Hierarchie& h) : h_(h) {
+    Construction(const Maillage& m, Hierarchie& h) : m_(m), h_(h) {
         const int32_t n = m.NbVertex / 3;
-        boites_.resize(static_cast<std::size_t>(n));
+        if (n == 0) return;
+        std::array<double, 3> bas{HUGE_VAL, HUGE_VAL, HUGE_VAL}, haut{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
         for (int32_t f = 0; f < n; ++f) {
-            BoiteFacette& b = boites_[static_cast<std::size_t>(f)];
-            b.facette = f;
-            for (int s = 0; s < 3; ++s) {
-                const Vecteur& v = m.Vertex[static_cast<std::size_t>(3 * f + s)];
-                const std::array<double, 3> c = {v.x, v.y, v.z};
-                for (std::size_t k = 0; k < 3; ++k) {
-                    b.mini[k] = s == 0 ? c[k] : std::min(b.mini[k], c[k]);
-                    b.maxi[k] = s == 0 ? c[k] : std::max(b.maxi[k], c[k]);
-                    h_.grandeur = std::max(h_.grandeur, std::fabs(c[k]));
-                }
+            const std::array<double, 3> c = Somme(f);
+            for (std::size_t k = 0; k < 3; ++k) {
+                bas[k] = std::min(bas[k], c[k]);
+                haut[k] = std::max(haut[k], c[k]);
             }
         }
-        if (n == 0) return;
+        for (int32_t i = 0; i < 3 * n; ++i) {
+            const Vecteur& v = m.Vertex[static_cast<std::size_t>(i)];
+            h_.grandeur = std::max({h_.grandeur, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+        }
+        Ordonner(n, bas, haut);
         // A binary tree over at most n leaves has at most 2n - 1 nodes.
         h_.noeuds.reserve(2 * static_cast<std::size_t>(n) - 1);
         h_.noeuds.emplace_back();
         Diviser(0, 0, n, 0);
-        h_.facettes.resize(static_cast<std::size_t>(n));
-        for (std::size_t i = 0; i < boites_.size(); ++i) h_.facettes[i] = boites_[i].facette;
     }
 
 private:
-    void Diviser(std::size_t noeud, int32_t debut, int32_t fin, int niveau) {
+    // Three times facet f's centre.
+    std::array<double, 3> Somme(int32_t f) const {
+        const auto i = static_cast<std::size_t>(3 * f);
+        const Vecteur &a = m_.Vertex[i], &b = m_.Vertex[i + 1], &c = m_.Vertex[i + 2];
+        return {a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z};
+    }
+
+    void Ordonner(int32_t n, const std::array<double, 3>& bas, const std::array<double, 3>& haut) {
+        std::vector<std::pair<uint64_t, int32_t>> cles(static_cast<std::size_t>(n));
+        // One scale for the three axes: cells are cubes, so the first halvings
+        // cut across the longest side, as they would by measuring it.
+        const double etendue = std::max({haut[0] - bas[0], haut[1] - bas[1], haut[2] - bas[2]});
+        const double echelle = etendue > 0 ? 2097151.0 / etendue : 0;
+        for (int32_t f = 0; f < n; ++f) {
+            const std::array<double, 3> c = Somme(f);
+            uint64_t code = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                code |= Etaler(static_cast<uint64_t>(std::clamp((c[k] - bas[k]) * echelle, 0.0, 2097151.0)))
+                        << (2 - k);
+            }
+            cles[static_cast<std::size_t>(f)] = {code, f};
+        }
+        std::sort(cles.begin(), cles.end());
+        h_.facettes.resize(cles.size());
+        for (std::size_t i = 0; i < cles.size(); ++i) h_.facettes[i] = cles[i].second;
+    }
+
+    BoiteFacette BoiteDe(int32_t rang) const {
+        const auto i = static_cast<std::size_t>(3 * h_.facettes[static_cast<std::size_t>(rang)]);
+        BoiteFacette b;
+        const Vecteur& a = m_.Vertex[i];
+        b.mini = b.maxi = {a.x, a.y, a.z};
+        for (std::size_t s = 1; s < 3; ++s) {
+            const Vecteur& v = m_.Vertex[i + s];
+            Unir(b, {{v.x, v.y, v.z}, {v.x, v.y, v.z}});
+        }
+        return b;
+    }
+
+    // Builds the subtree of node `noeud` over the facets of ranks debut to
+    // fin - 1 and returns its box.
+    BoiteFacette Diviser(std::size_t noeud, int32_t debut, int32_t fin, int niveau) {
         h_.profondeur = std::max(h_.profondeur, niveau);
-        const BoiteFacette b = Enveloppe(debut, fin);
+        BoiteFacette b;
+        int32_t premier = debut, nombre = fin - debut;
+        if (fin - debut <= kFacettesParFeuille || niveau == kProfondeurMax) {
+            b = BoiteDe(debut);
+            for (int32_t i = debut + 1; i < fin; ++i) Unir(b, BoiteDe(i));
+        } else {
+            const int32_t milieu = debut + (fin - debut) / 2;
+            premier = static_cast<int32_t>(h_.noeuds.size());
+            nombre = 0;
+            h_.noeuds.emplace_back();
+            h_.noeuds.emplace_back();
+            b = Diviser(static_cast<std::size_t>(premier), debut, milieu, niveau + 1);
+            Unir(b, Diviser(static_cast<std::size_t>(premier) + 1, milieu, fin, niveau + 1));
+        }
         NoeudHierarchie& nd = h_.noeuds[noeud];
+        nd.premier = premier;
+        nd.nombre = nombre;
         std::array<float, 3> c{}, d{};
         for (std::size_t k = 0; k < 3; ++k) {
             c[k] = static_cast<float>(0.5 * (b.mini[k] + b.maxi[k]));
@@ -58,48 +124,18 @@ private:
         }
         nd.centre = {c[0], c[1], c[2]};
         nd.demi = {d[0], d[1], d[2]};
-        if (fin - debut <= kFacettesParFeuille || niveau == kProfondeurMax) {
-            nd.premier = debut;
-            nd.nombre = fin - debut;
-            return;
-        }
-        const std::size_t axe = PlusLongCote(b);
-        const int32_t milieu = debut + (fin - debut) / 2;
-        auto* f = boites_.data();
-        std::nth_element(f + debut, f + milieu, f + fin, [axe](const BoiteFacette& x, const BoiteFacette& y) {
-            return x.mini[axe] + x.maxi[axe] < y.mini[axe] + y.maxi[axe];
-        });
-        const auto premier = static_cast<int32_t>(h_.noeuds.size());
-        nd.premier = premier;
-        nd.nombre = 0;
-        h_.noeuds.emplace_back();
-        h_.noeuds.emplace_back();
-        Diviser(static_cast<std::size_t>(premier), debut, milieu, niveau + 1);
-        Diviser(static_cast<std::size_t>(premier) + 1, milieu, fin, niveau + 1);
+        return b;
     }
 
-    BoiteFacette Enveloppe(int32_t debut, int32_t fin) const {
-        BoiteFacette e = boites_[static_cast<std::size_t>(debut)];
-        for (int32_t i = debut + 1; i < fin; ++i) {
-            const BoiteFacette& b = boites_[static_cast<std::size_t>(i)];
-            for (std::size_t k = 0; k < 3; ++k) {
-                e.mini[k] = std::min(e.mini[k], b.mini[k]);
-                e.maxi[k] = std::max(e.maxi[k], b.maxi[k]);
-            }
+    static void Unir(BoiteFacette& e, const BoiteFacette& b) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            e.mini[k] = std::min(e.mini[k], b.mini[k]);
+            e.maxi[k] = std::max(e.maxi[k], b.maxi[k]);
         }
-        return e;
     }
 
-    static std::size_t PlusLongCote(const BoiteFacette& b) {
-        std::size_t axe = 0;
-        for (std::size_t k = 1; k < 3; ++k) {
-            if (b.maxi[k] - b.mini[k] > b.maxi[axe] - b.mini[axe]) axe = k;
-        }
-        return axe;
-    }
-
+    const Maillage& m_;
     Hierarchie& h_;
-    std::vector<BoiteFacette> boites_;
 };
 
 }  // namespace

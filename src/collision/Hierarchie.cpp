@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+
+#include "mesh/GrandesPages.h"
 
 namespace tarvel {
 
@@ -23,6 +26,35 @@ uint64_t Etaler(uint64_t x) {
     x = (x | x << 4) & 0x10c30c30c30c30c3ULL;
     x = (x | x << 2) & 0x1249249249249249ULL;
     return x;
+}
+
+using Cle = std::pair<uint64_t, int32_t>;
+
+// Sorts by code, 11 bits a pass from the lowest, each pass stable; a pass
+// where every key has the same digit is skipped. Small meshes do without the
+// counting tables.
+void TrierParCode(std::vector<Cle>& cles) {
+    if (cles.size() < 65536) return std::sort(cles.begin(), cles.end());
+    constexpr int kBits = 11, kPasses = 6;
+    constexpr std::size_t kCases = std::size_t{1} << kBits;
+    std::vector<std::array<std::size_t, kCases>> comptes(kPasses);
+    for (auto& c : comptes) c.fill(0);
+    for (const Cle& c : cles) {
+        for (int p = 0; p < kPasses; ++p) ++comptes[std::size_t(p)][(c.first >> (kBits * p)) & (kCases - 1)];
+    }
+    std::vector<Cle> autre;
+    autre.reserve(cles.size());
+    ConseillerGrandesPages(autre);
+    PreparerPages(autre);
+    autre.resize(cles.size());
+    for (int p = 0; p < kPasses; ++p) {
+        auto& compte = comptes[std::size_t(p)];
+        if (std::find(compte.begin(), compte.end(), cles.size()) != compte.end()) continue;
+        std::size_t debut = 0;
+        for (std::size_t& c : compte) debut += std::exchange(c, debut);
+        for (const Cle& c : cles) autre[compte[(c.first >> (kBits * p)) & (kCases - 1)]++] = c;
+        cles.swap(autre);
+    }
 }
 
 // The facets are put in the order of a curve that runs through space cell
@@ -50,6 +82,7 @@ public:
         Ordonner(n, bas, haut);
         // A binary tree over at most n leaves has at most 2n - 1 nodes.
         h_.noeuds.reserve(2 * static_cast<std::size_t>(n) - 1);
+        Preparer(h_.noeuds);
         h_.noeuds.emplace_back();
         Diviser(0, 0, n, 0);
     }
@@ -63,7 +96,10 @@ private:
     }
 
     void Ordonner(int32_t n, const std::array<double, 3>& bas, const std::array<double, 3>& haut) {
-        std::vector<std::pair<uint64_t, int32_t>> cles(static_cast<std::size_t>(n));
+        std::vector<Cle> cles;
+        cles.reserve(static_cast<std::size_t>(n));
+        Preparer(cles);
+        cles.resize(static_cast<std::size_t>(n));
         // One scale for the three axes: cells are cubes, so the first halvings
         // cut across the longest side, as they would by measuring it.
         const double etendue = std::max({haut[0] - bas[0], haut[1] - bas[1], haut[2] - bas[2]});
@@ -77,12 +113,29 @@ private:
             }
             cles[static_cast<std::size_t>(f)] = {code, f};
         }
-        std::sort(cles.begin(), cles.end());
+        TrierParCode(cles);
+        h_.facettes.reserve(cles.size());
+        Preparer(h_.facettes);
         h_.facettes.resize(cles.size());
         for (std::size_t i = 0; i < cles.size(); ++i) h_.facettes[i] = cles[i].second;
     }
 
+    // Large arrays are filled at once: their pages are asked for in one go.
+    template <typename T>
+    static void Preparer(const std::vector<T>& v) {
+        ConseillerGrandesPages(v);
+        PreparerPages(v);
+    }
+
+    // Leaves are reached in rank order, and their facets lie anywhere in the
+    // mesh: the vertices of a facet a few ranks on are fetched ahead.
     BoiteFacette BoiteDe(int32_t rang) const {
+        constexpr int32_t kAvance = 16;
+        if (rang + kAvance < static_cast<int32_t>(h_.facettes.size())) {
+            const auto j = static_cast<std::size_t>(3 * h_.facettes[static_cast<std::size_t>(rang + kAvance)]);
+            __builtin_prefetch(&m_.Vertex[j]);
+            __builtin_prefetch(&m_.Vertex[j + 2]);
+        }
         const auto i = static_cast<std::size_t>(3 * h_.facettes[static_cast<std::size_t>(rang)]);
         BoiteFacette b;
         const Vecteur& a = m_.Vertex[i];

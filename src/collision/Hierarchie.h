@@ -1,10 +1,9 @@
 #pragma once
 // A bounding-volume hierarchy over a mesh's facets, built once in the mesh's
-// own coordinates: a binary tree of boxes parallel to the mesh's axes, each
-// the hull of its facets, split at the median facet along the longest side
-// down to one facet a box (a box test costs less than a facet test). Its
-// depth follows the facet count. A new pose changes only the transforms the
-// query is given.
+// own coordinates: a balanced binary tree of boxes parallel to the mesh's
+// axes, one facet a leaf (a box test costs less than a facet test), each box
+// the hull of what lies under it. Its depth follows the facet count. A new
+// pose changes only the transforms the query is given.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,7 +35,7 @@ struct Hierarchie {
 
 // A leaf holds at most this many facets.
 inline constexpr int kFacettesParFeuille = 1;
-// Median splits halve the facets at each level: 2^31 facets stay far above it.
+// Each level halves the facets: 2^31 facets stay far below it.
 inline constexpr int kProfondeurMax = 40;
 
 Hierarchie ConstruireHierarchie(const Maillage& maillage);

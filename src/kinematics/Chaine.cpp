@@ -53,7 +53,7 @@ double ValeurAxeCalcule(const Robot& robot, const Element& element) {
         double c = element.CalculAxe[k];
         double n = std::nearbyint(std::fabs(c));
         if (c == 0 || n > robot.DernierElement()) continue;
-        valeur += (c / std::fabs(c)) * robot.Elt(n).Valeur;
+        valeur += (c / std::fabs(c)) * robot.Elt(static_cast<int>(n)).Valeur;
     }
     return valeur;
 }

@@ -1,82 +1,39 @@
 #include "kinematics/PlacementsMonde.h"
 
-#include <cmath>
-
-#include "base/Erreurs.h"
 #include "kinematics/PlacementDessin.h"
-#include "kinematics/Verin.h"
+#include "kinematics/ValeursDependantes.h"
 
 namespace tarvel {
 
 namespace {
 
+// The drawing's walk over values already brought up to date.
 class Parcours {
 public:
     Parcours(const Robot& robot, PlacementsRobot& p) : robot_(robot), p_(p) {}
 
     void Tout() {
-        // The tool frame is always computed before a drawing, and it writes the
-        // computed axes first: an associated element drawn before its computed
-        // axis sees the value of the current pose.
+        CalculerValeursDependantes(robot_, p_.valeurs);
         for (int i = 0; i <= robot_.Element_Principaux && Existe(i); ++i) {
-            if (Elt(i).Type_axe == AxeCalcule) Valeur(i) = ValeurCalculee(Elt(i));
-        }
-        for (int i = 0; i <= robot_.Element_Principaux && Existe(i); ++i) {
-            const Element& e = Elt(i);
-            if (e.Type_axe == AxeCalcule) Valeur(i) = ValeurCalculee(e);
+            const Element& e = robot_.Elt(i);
             Dessiner(i);
-            if (e.Element_Associe != 0) Associe(e.Element_Associe);
-            if (e.Connexion_Verin != 0) Verin(e.Connexion_Verin);
+            if (e.Element_Associe != 0 && Existe(e.Element_Associe)) Dessiner(e.Element_Associe);
+            if (e.Connexion_Verin != 0 && Existe(e.Connexion_Verin)) Dessiner(e.Connexion_Verin);
         }
         p_.fin = m_;
     }
 
 private:
     bool Existe(int i) const { return i >= 0 && i <= robot_.DernierElement(); }
-    const Element& Elt(int i) const { return robot_.Elements[static_cast<std::size_t>(i)]; }
-    double& Valeur(int i) { return p_.valeurs[static_cast<std::size_t>(i)]; }
-
-    // As ValeurAxeCalcule, over the values of the walk.
-    double ValeurCalculee(const Element& e) {
-        double v = 0;
-        for (std::size_t k = 1; k < e.CalculAxe.size(); ++k) {
-            double c = e.CalculAxe[k];
-            double n = std::nearbyint(std::fabs(c));
-            if (c == 0 || n > robot_.DernierElement()) continue;
-            v += (c / std::fabs(c)) * Valeur(static_cast<int>(n));
-        }
-        return v;
-    }
 
     void Dessiner(int i) {
-        const Element& e = Elt(i);
+        const Element& e = robot_.Elt(i);
         if (e.maillage.NbVertex <= 0) return;
-        PlacementDessin d = PlacerElementDessin(e, Valeur(i));
-        p_.maillage[static_cast<std::size_t>(i)] = Composer(m_, d.pendant);
-        p_.dessine[static_cast<std::size_t>(i)] = 1;
+        const auto k = static_cast<std::size_t>(i);
+        PlacementDessin d = PlacerElementDessin(e, p_.valeurs[k]);
+        p_.maillage[k] = Composer(m_, d.pendant);
+        p_.dessine[k] = 1;
         m_ = Composer(m_, d.apres);
-    }
-
-    void Associe(int a) {
-        if (!Existe(a)) return;
-        int e = Elt(a).Equivalence_Axe;
-        if (e != 0 && Existe(e)) Valeur(a) = Valeur(e);
-        Dessiner(a);
-    }
-
-    void Verin(int j) {
-        if (!Existe(j)) return;
-        int e = Elt(j).Equivalence_Axe;
-        if (e != 0 && Existe(e) && Existe(j + 1)) {
-            try {
-                ValeursVerin v = CalculVerin(robot_, j, Valeur(e));
-                Valeur(j) = v.verin;
-                Valeur(j + 1) = v.tige;
-            } catch (const ErreurTarvel&) {
-                // A jack that cannot be computed keeps its values.
-            }
-        }
-        Dessiner(j);
     }
 
     const Robot& robot_;

@@ -2,10 +2,9 @@
 // Where every element's mesh stands in the world, chained exactly as the
 // drawing chains them: the main chain, each element's associated element and
 // jack after it, an element without mesh drawn nowhere and leaving the frame
-// as it was. The values the drawing writes as it goes (a computed axis, an
-// associated element's copy, a jack's two parts) are worked out on the side:
-// the robot is never changed. The computed axes are worked out first, as the
-// tool frame computed before every drawing writes them.
+// as it was. The values that follow the axes (ValeursDependantes) are worked
+// out on the side, as the window brings them up to date before it draws: the
+// robot is never changed.
 #include <cstdint>
 #include <span>
 #include <vector>

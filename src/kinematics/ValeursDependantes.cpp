@@ -1,56 +1,87 @@
 #include "kinematics/ValeursDependantes.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Erreurs.h"
-#include "kinematics/Chaine.h"
 #include "kinematics/Verin.h"
 
 namespace tarvel {
 
 namespace {
 
-bool EstElement(const Robot& r, int i) {
-    return i >= 0 && i <= r.DernierElement();
-}
+// The walk over values that live either in the robot or beside it: `valeur(i)`
+// gives element i's value to read and write.
+template <class Valeur>
+class Suivi {
+public:
+    Suivi(const Robot& robot, Valeur valeur) : robot_(robot), valeur_(valeur) {}
 
-void CalculerAxes(Robot& r, int dernier) {
-    for (int i = 0; i <= dernier; ++i) {
-        Element& e = r.Elt(i);
-        if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(r, e);
+    void Tout() {
+        const int dernier = std::min<int>(robot_.Element_Principaux, robot_.DernierElement());
+        for (int i = 0; i <= dernier; ++i) Calculer(i);
+        for (int i = 0; i <= dernier; ++i) {
+            const Element& e = robot_.Elt(i);
+            Calculer(i);
+            if (e.Element_Associe != 0) Associe(e.Element_Associe);
+            if (e.Connexion_Verin != 0) Verin(e.Connexion_Verin);
+        }
     }
-}
 
-void SuivreAssocie(Robot& r, int a) {
-    if (!EstElement(r, a)) return;
-    const int e = r.Elt(a).Equivalence_Axe;
-    if (e != 0 && EstElement(r, e)) r.Elt(a).Valeur = r.Elt(e).Valeur;
-}
+private:
+    bool Existe(int i) const { return i >= 0 && i <= robot_.DernierElement(); }
 
-void SuivreVerin(Robot& r, int j) {
-    if (!EstElement(r, j) || !EstElement(r, j + 1)) return;
-    const int e = r.Elt(j).Equivalence_Axe;
-    if (e == 0 || !EstElement(r, e)) return;
-    try {
-        const ValeursVerin v = CalculVerin(r, j, r.Elt(e).Valeur);
-        r.Elt(j).Valeur = v.verin;
-        r.Elt(j + 1).Valeur = v.tige;
-    } catch (const ErreurTarvel&) {
-        // A jack that cannot be computed keeps its last values.
+    // As ValeurAxeCalcule, over these values.
+    void Calculer(int i) {
+        const Element& e = robot_.Elt(i);
+        if (e.Type_axe != AxeCalcule) return;
+        double v = 0;
+        for (std::size_t k = 1; k < e.CalculAxe.size(); ++k) {
+            const double c = e.CalculAxe[k];
+            const double n = std::nearbyint(std::fabs(c));
+            if (c == 0 || n > robot_.DernierElement()) continue;
+            v += (c / std::fabs(c)) * valeur_(static_cast<int>(n));
+        }
+        valeur_(i) = v;
     }
+
+    void Associe(int a) {
+        if (!Existe(a)) return;
+        const int e = robot_.Elt(a).Equivalence_Axe;
+        if (e != 0 && Existe(e)) valeur_(a) = valeur_(e);
+    }
+
+    void Verin(int j) {
+        if (!Existe(j) || !Existe(j + 1)) return;
+        const int e = robot_.Elt(j).Equivalence_Axe;
+        if (e == 0 || !Existe(e)) return;
+        try {
+            const ValeursVerin v = CalculVerin(robot_, j, valeur_(e));
+            valeur_(j) = v.verin;
+            valeur_(j + 1) = v.tige;
+        } catch (const ErreurTarvel&) {
+            // A jack that cannot be computed keeps its last values.
+        }
+    }
+
+    const Robot& robot_;
+    Valeur valeur_;
+};
+
+template <class Valeur>
+void Suivre(const Robot& robot, Valeur valeur) {
+    Suivi<Valeur>(robot, valeur).Tout();
 }
 
 }  // namespace
 
 void ActualiserValeursDependantes(Robot& robot) {
-    const int dernier = std::min<int>(robot.Element_Principaux, robot.DernierElement());
-    CalculerAxes(robot, dernier);
-    for (int i = 0; i <= dernier; ++i) {
-        Element& e = robot.Elt(i);
-        if (e.Type_axe == AxeCalcule) e.Valeur = ValeurAxeCalcule(robot, e);
-        if (e.Element_Associe != 0) SuivreAssocie(robot, e.Element_Associe);
-        if (e.Connexion_Verin != 0) SuivreVerin(robot, e.Connexion_Verin);
-    }
+    Suivre(robot, [&robot](int i) -> double& { return robot.Elt(i).Valeur; });
+}
+
+void CalculerValeursDependantes(const Robot& robot, std::span<double> valeurs) {
+    if (valeurs.size() < robot.Elements.size()) return;
+    Suivre(robot, [valeurs](int i) -> double& { return valeurs[static_cast<std::size_t>(i)]; });
 }
 
 }  // namespace tarvel

@@ -5,6 +5,8 @@
 // the axis that drives it. The window brings these up to date before each
 // frame it asks for, and set-up and the gripper after they change values; the
 // drawing only reads them.
+#include <span>
+
 #include "robot/Robot.h"
 
 namespace tarvel {
@@ -18,5 +20,10 @@ namespace tarvel {
 // outside the elements is skipped; a jack that cannot be computed keeps its
 // last values. Never fails.
 void ActualiserValeursDependantes(Robot& robot);
+
+// The same over `valeurs` (entry i for element i, at least one per element;
+// fewer: nothing done) in place of the elements' Valeur; the robot is only
+// read.
+void CalculerValeursDependantes(const Robot& robot, std::span<double> valeurs);
 
 }  // namespace tarvel

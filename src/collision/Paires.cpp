@@ -20,7 +20,7 @@ std::set<std::pair<int, int>> PairesExclues(const Robot& robot) {
         exclues.insert({p.a, p.b});
     };
     for (int i = 0; i <= robot.Element_Principaux && i <= robot.DernierElement(); ++i) {
-        const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        const Element& e = robot.Elt(i);
         if (i > 0) exclure(i - 1, i);
         if (e.Element_Associe != 0) exclure(i, e.Element_Associe);
         if (e.Connexion_Verin != 0) {
@@ -47,7 +47,7 @@ std::vector<int> ElementsDessines(const Robot& robot) {
 std::string NomObjet(const Robot& robot, int i) {
     if (i == IndicePiece(robot)) return "Pièce";
     if (i < 0 || i > robot.DernierElement()) return "Élément " + std::to_string(i);
-    const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+    const Element& e = robot.Elt(i);
     if (!e.Nom.empty()) return e.Nom;
     return "Élément " + std::to_string(i) + " (" + e.Fichier + ")";
 }

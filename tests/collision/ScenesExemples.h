@@ -90,7 +90,7 @@ struct SceneExemple {
     // Axes 1 to NB_axe drawn uniformly within their limits.
     void PoseAuHasard(std::mt19937& gen) {
         for (int k = 1; k <= robot.NB_axe; ++k) {
-            Element& e = robot.Elements[static_cast<std::size_t>(k)];
+            Element& e = robot.Elt(k);
             e.Valeur = std::uniform_real_distribution<double>(e.Mini_axe, e.Maxi_axe)(gen);
         }
     }

@@ -28,131 +28,132 @@ int HeureDuJour() {
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
-class Execution {
-public:
-    Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme) : etat_(etat), ihm_(ihm), programme_(programme) {}
-
-    FinExecution Lancer() {
-        etat_.Arret = false;
-        nbAxes_ = NbAxesFichier(etat_.FichierRobot);
-        for (int numero = 0;; ++numero) {
-            std::optional<std::string> ligne = programme_.Ligne(numero);
-            if (!ligne) return FinExecution::FinDuTexte;
-            if (std::optional<FinExecution> fin = Executer(numero, NettoyerLigne(*ligne))) return *fin;
-            if (etat_.Arret) return finSurArret_;
-        }
-    }
-
-private:
-    std::optional<FinExecution> Executer(int numero, std::string texte) {
-        if (LigneIgnoree(texte)) return std::nullopt;
-        const LigneDecodee decodee = DecoderLigne(texte, arguments_);
-        programme_.Peindre(numero, decodee.couleur);
-        CompteRenduLigne compte{numero, std::move(texte), decodee.code, false};
-        std::optional<FinExecution> fin = Instruction(decodee, compte);
-        programme_.LigneExecutee(compte, etat_);
-        return fin;
-    }
-
-    std::optional<FinExecution> Instruction(const LigneDecodee& decodee, CompteRenduLigne& compte) {
-        switch (decodee.code) {
-            case MOVEJ:
-            case MOVESJ:
-                return Articulaire(decodee, compte);
-            case MOVEV:
-            case MOVEA:
-            case MOVESV:
-            case MOVESA:
-                return Cartesien(decodee, compte);
-            case PAUSE:
-                return Pause();
-            case END:
-                return FinExecution::InstructionEnd;
-            default:
-                return std::nullopt;
-        }
-    }
-
-    // A seventh axis without a seventh argument keeps its last target, as
-    // the axes beyond the file's NB_axe do.
-    std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte) {
-        orientation_.AutreLigne(decodee.nbArguments);
-        for (int k = 1; k <= nbAxes_; ++k) {
-            double& cible = etat_.PositionCible[k];
-            cible = k < 7 ? arguments_[k] : decodee.septieme.value_or(cible);
-        }
-        compte.cibleFixee = true;
-        return Deplacer(Allure::Normale);
-    }
-
-    // The six-axis arm takes its whole orientation from entries 4 to 6, kept
-    // from line to line as it was given; the other kinds take C alone.
-    std::optional<FinExecution> Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte) {
-        const int16_t code = decodee.code;
-        const bool direction = code == MOVEV || code == MOVESV;
-        Vecteur point{arguments_[1], arguments_[2], arguments_[3]};
-        OrientationCible o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6],
-                           direction};
-        if (etat_.robot.Type == 2) o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
-        const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
-        SignalerReponse(ihm_, etat_.robot, r);
-        if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);
-        for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[k] = resultat_[k];
-        compte.cibleFixee = true;
-        return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale);
-    }
-
-    // The run ends after this line, as on a stop request.
-    std::optional<FinExecution> Inaccessible(Resolution r) {
-        if (r == Resolution::SansModele) {
-            ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type),
-                           VoyantRouge);
-        }
-        etat_.Arret = true;
-        finSurArret_ = FinExecution::PointInaccessible;
-        return std::nullopt;
-    }
-
-    std::optional<FinExecution> Deplacer(Allure allure) {
-        for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
-            etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
-        }
-        if (!DeplacerAxes(etat_, ihm_, allure)) return FinExecution::MouvementRefuse;
-        for (int k = 1; k <= nbAxes_; ++k) etat_.PositionDepart[k] = etat_.PositionCible[k];
-        return std::nullopt;
-    }
-
-    std::optional<FinExecution> Pause() {
-        ihm_.EcrireLog("COMMANDE PAUSE", SansVoyant);
-        ihm_.EcrireLog("APPUYEZ SUR LE BOUTON ENTREE (JAUNE)", SansVoyant);
-        ihm_.PointeurSurReprise();
-        while (!etat_.Reprise) {
-            ihm_.SurbrillanceReprise(true);
-            if (etat_.Arret) {
-                ihm_.SurbrillanceReprise(false);
-                return FinExecution::Arret;
-            }
-            ihm_.TraiterEvenements();
-        }
-        ihm_.SurbrillanceReprise(false);
-        etat_.Reprise = false;
-        return std::nullopt;
-    }
-
-    Etat& etat_;
-    Ihm& ihm_;
-    SourceProgramme& programme_;
-    int nbAxes_ = 0;
-    ArgumentsLigne arguments_{};
-    SuiviOrientation orientation_;
-    ValeursAxes resultat_{};
-    FinExecution finSurArret_ = FinExecution::Arret;
-};
-
 }  // namespace
 
+Execution::Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premiere)
+    : etat_(etat), ihm_(ihm), programme_(programme), prochaine_(premiere) {
+    etat_.Arret = false;
+    nbAxes_ = NbAxesFichier(etat_.FichierRobot);
+}
+
+std::optional<FinExecution> Execution::Pas() {
+    for (;; ++prochaine_) {
+        std::optional<std::string> ligne = programme_.Ligne(prochaine_);
+        if (!ligne) return FinExecution::FinDuTexte;
+        std::string texte = NettoyerLigne(*ligne);
+        const bool instruction = !LigneIgnoree(texte);
+        if (std::optional<FinExecution> fin = Executer(prochaine_, std::move(texte))) return fin;
+        if (etat_.Arret) return finSurArret_;
+        if (instruction) {
+            ++prochaine_;
+            return std::nullopt;
+        }
+    }
+}
+
+FinExecution Execution::Terminer() {
+    for (;;) {
+        if (std::optional<FinExecution> fin = Pas()) return *fin;
+    }
+}
+
+std::optional<FinExecution> Execution::Executer(int numero, std::string texte) {
+    if (LigneIgnoree(texte)) return std::nullopt;
+    const LigneDecodee decodee = DecoderLigne(texte, arguments_);
+    programme_.Peindre(numero, decodee.couleur);
+    CompteRenduLigne compte{numero, std::move(texte), decodee.code, false};
+    std::optional<FinExecution> fin = Instruction(decodee, compte);
+    programme_.LigneExecutee(compte, etat_);
+    return fin;
+}
+
+std::optional<FinExecution> Execution::Instruction(const LigneDecodee& decodee, CompteRenduLigne& compte) {
+    switch (decodee.code) {
+        case MOVEJ:
+        case MOVESJ:
+            return Articulaire(decodee, compte);
+        case MOVEV:
+        case MOVEA:
+        case MOVESV:
+        case MOVESA:
+            return Cartesien(decodee, compte);
+        case PAUSE:
+            return Pause();
+        case END:
+            return FinExecution::InstructionEnd;
+        default:
+            return std::nullopt;
+    }
+}
+
+// A seventh axis without a seventh argument keeps its last target, as
+// the axes beyond the file's NB_axe do.
+std::optional<FinExecution> Execution::Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte) {
+    orientation_.AutreLigne(decodee.nbArguments);
+    for (int k = 1; k <= nbAxes_; ++k) {
+        double& cible = etat_.PositionCible[k];
+        cible = k < 7 ? arguments_[k] : decodee.septieme.value_or(cible);
+    }
+    compte.cibleFixee = true;
+    return Deplacer(Allure::Normale);
+}
+
+// The six-axis arm takes its whole orientation from entries 4 to 6, kept
+// from line to line as it was given; the other kinds take C alone.
+std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte) {
+    const int16_t code = decodee.code;
+    const bool direction = code == MOVEV || code == MOVESV;
+    Vecteur point{arguments_[1], arguments_[2], arguments_[3]};
+    OrientationCible o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6],
+                       direction};
+    if (etat_.robot.Type == 2) o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
+    const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
+    SignalerReponse(ihm_, etat_.robot, r);
+    if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);
+    for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[k] = resultat_[k];
+    compte.cibleFixee = true;
+    return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale);
+}
+
+// The run ends after this line, as on a stop request.
+std::optional<FinExecution> Execution::Inaccessible(Resolution r) {
+    if (r == Resolution::SansModele) {
+        ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type),
+                       VoyantRouge);
+    }
+    etat_.Arret = true;
+    finSurArret_ = FinExecution::PointInaccessible;
+    return std::nullopt;
+}
+
+std::optional<FinExecution> Execution::Deplacer(Allure allure) {
+    for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
+        etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
+    }
+    if (!DeplacerAxes(etat_, ihm_, allure)) return FinExecution::MouvementRefuse;
+    for (int k = 1; k <= nbAxes_; ++k) etat_.PositionDepart[k] = etat_.PositionCible[k];
+    return std::nullopt;
+}
+
+std::optional<FinExecution> Execution::Pause() {
+    ihm_.EcrireLog("COMMANDE PAUSE", SansVoyant);
+    ihm_.EcrireLog("APPUYEZ SUR LE BOUTON ENTREE (JAUNE)", SansVoyant);
+    ihm_.PointeurSurReprise();
+    while (!etat_.Reprise) {
+        ihm_.SurbrillanceReprise(true);
+        if (etat_.Arret) {
+            ihm_.SurbrillanceReprise(false);
+            return FinExecution::Arret;
+        }
+        ihm_.TraiterEvenements();
+    }
+    ihm_.SurbrillanceReprise(false);
+    etat_.Reprise = false;
+    return std::nullopt;
+}
+
 FinExecution ExecuterProgramme(Etat& etat, Ihm& ihm, SourceProgramme& programme) {
-    return Execution(etat, ihm, programme).Lancer();
+    return Execution(etat, ihm, programme).Terminer();
 }
 
 std::optional<FinExecution> SimulationFichier(Etat& etat, Ihm& ihm, SourceProgramme& programme) {

@@ -7,8 +7,13 @@
 #include <optional>
 #include <string>
 
+#include "kinematics/ReponseModele.h"
+#include "kinematics/ValeursAxes.h"
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "session/motion/DeplacerAxes.h"
+#include "session/program/LigneProgramme.h"
+#include "session/program/SuiviOrientation.h"
 
 namespace tarvel {
 
@@ -42,6 +47,41 @@ enum class FinExecution {
     MouvementRefuse,    // a target outside an axis's limits, logged by the move
     PointInaccessible,  // a Cartesian line out of reach, logged by the solver
     Arret,              // the user's stop request, seen at a PAUSE
+};
+
+// A run under way, line by line: the arguments of the previous lines, the
+// destination point and the orientation follow-up carry from one line to the
+// next, so a run taken in steps does what a run in one go does.
+class Execution {
+public:
+    // Arret is cleared and the file's NB_axe read; the run starts at line
+    // `premiere` (from 0) with its arguments at 0.
+    Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premiere = 0);
+
+    // Runs the lines up to the next instruction line, that one included. No
+    // result: the run goes on at the line after it; otherwise how it ended.
+    std::optional<FinExecution> Pas();
+    // Every line from here to the end of the run.
+    FinExecution Terminer();
+
+private:
+    std::optional<FinExecution> Executer(int numero, std::string texte);
+    std::optional<FinExecution> Instruction(const LigneDecodee& decodee, CompteRenduLigne& compte);
+    std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte);
+    std::optional<FinExecution> Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte);
+    std::optional<FinExecution> Inaccessible(Resolution r);
+    std::optional<FinExecution> Deplacer(Allure allure);
+    std::optional<FinExecution> Pause();
+
+    Etat& etat_;
+    Ihm& ihm_;
+    SourceProgramme& programme_;
+    int prochaine_ = 0;
+    int nbAxes_ = 0;
+    ArgumentsLigne arguments_{};
+    SuiviOrientation orientation_;
+    ValeursAxes resultat_{};
+    FinExecution finSurArret_ = FinExecution::Arret;
 };
 
 // One run. Arret is cleared first; the number of axes a MOVEJ sets is the

@@ -1,0 +1,131 @@
+#include "session/program/Apprentissage.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/Conventions.h"
+#include "geometry/Angles.h"
+#include "kinematics/Chaine.h"
+#include "kinematics/ModeleInverse.h"
+
+namespace tarvel {
+
+namespace {
+
+struct Destination {
+    Vecteur p;
+    double A = 0, B = 0, C = 0;
+};
+
+// The angles A, B, C whose rotation Rz(C) Ry(B) Rx(A) is the frame's.
+Destination AnglesDuRepere(const Repere& o) {
+    return {{},
+            RadEnDeg * std::atan2(o.Vy.z, o.Vz.z),
+            RadEnDeg * std::atan2(-o.Vx.z, std::hypot(o.Vx.x, o.Vx.y)),
+            RadEnDeg * std::atan2(o.Vx.y, o.Vx.x)};
+}
+
+// What each solver takes for the tool frame o: kind 1 solves
+// MatriceRepere (p + Pt), kind 2 takes its tool offset MatriceRepere
+// (Pt - O(N)) in the tool's frame, kind 3 solves p + Pt.
+Destination DestinationDuRepere(const Robot& r, const Repere& o) {
+    Destination d = AnglesDuRepere(o);
+    const Matrice3& M = r.MatriceRepere;
+    if (r.Type == 1) {
+        const Matrice3 Mt{{{M[0][0], M[1][0], M[2][0]}, {M[0][1], M[1][1], M[2][1]}, {M[0][2], M[1][2], M[2][2]}}};
+        d.p = SoustraireMultiple(TransformerPoint(Mt, {}, o.Pt), r.Pt, 1);
+    } else if (r.Type == 2) {
+        const Vecteur origine = r.Elt(r.NB_axe).Origine;
+        const Vecteur outil = TransformerPoint(M, {}, DifferenceVecteurs(r.Pt, origine));
+        d.p = DifferenceVecteurs(o.Pt, Direction(o, AjouterMultiple(outil, origine, 1)));
+    } else {
+        d.p = SoustraireMultiple(o.Pt, r.Pt, 1);
+    }
+    if (r.Type != 2) d.A = d.B = 0;
+    return d;
+}
+
+// The values as the line gives them back to the runner.
+double Relu(double v) {
+    return LireNombre(TexteNombre(v));
+}
+
+bool RendLesValeurs(const Robot& r, const Destination& d, ConfigurationBras configuration) {
+    Vecteur p{Relu(d.p.x), Relu(d.p.y), Relu(d.p.z)};
+    ValeursAxes v{};
+    const OrientationCible o{Relu(d.A), Relu(d.B), Relu(d.C), false};
+    if (ResoudreDestination(r, p, o, configuration, v).resolution != Resolution::Atteinte) return false;
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        if (!(std::fabs(v[k] - r.Elt(k).Valeur) <= 1e-9)) return false;
+    }
+    return true;
+}
+
+// The current choice first, then the others the kind reads.
+std::vector<ConfigurationBras> Choix(const Robot& r, ConfigurationBras courante) {
+    std::vector<ConfigurationBras> choix{courante};
+    const bool haute = r.Type == 2, gauche = r.Type == 1 || r.Type == 2;
+    for (bool h : {false, true}) {
+        for (bool g : {false, true}) {
+            const ConfigurationBras c{haute ? h : courante.positionHaute, gauche ? g : courante.positionGauche};
+            if (c.positionHaute != courante.positionHaute || c.positionGauche != courante.positionGauche) {
+                choix.push_back(c);
+            }
+        }
+    }
+    return choix;
+}
+
+std::string Case(const char* nom, bool cochee) {
+    return std::string(nom) + (cochee ? " cochée" : " décochée");
+}
+
+std::string Commentaire(const Robot& r, const std::optional<ConfigurationBras>& c) {
+    if (!c) return "' MOVEA ci-dessus : ne ramène pas ces valeurs d'axes, MOVEJ les ramène";
+    std::string texte = "' MOVEA ci-dessus : ";
+    if (r.Type == 2) texte += Case("Position Haute", c->positionHaute) + ", ";
+    return texte + Case("Position Gauche", c->positionGauche);
+}
+
+std::string Instruction(const char* motCle, const std::vector<double>& valeurs) {
+    std::string ligne = motCle;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+        ligne += i ? "," : "(";
+        ligne += TexteNombre(valeurs[i]);
+    }
+    return ligne + ")";
+}
+
+}  // namespace
+
+std::string LigneMOVEJ(const Robot& robot) {
+    std::vector<double> valeurs;
+    for (int k = 1; k <= robot.NB_axe; ++k) valeurs.push_back(robot.Elt(k).Valeur);
+    return Instruction("MOVEJ", valeurs);
+}
+
+std::optional<LigneMOVEA> ApprendreMOVEA(const Robot& robot, ConfigurationBras courante) {
+    if (robot.Type < 1 || robot.Type > 3) return std::nullopt;
+    Robot copie = robot;
+    Destination d = DestinationDuRepere(robot, CalculRepereOutil(copie));
+    LigneMOVEA appris;
+    // The solver keeps C within the tool axis's limits by whole turns; the
+    // turn that gives back the current value is the one to write.
+    for (const ConfigurationBras& c : Choix(robot, courante)) {
+        for (double tour : {0.0, 360.0, -360.0}) {
+            Destination tournee = d;
+            tournee.C += tour;
+            if (!appris.configuration && RendLesValeurs(robot, tournee, c)) {
+                appris.configuration = c;
+                d = tournee;
+            }
+        }
+    }
+    appris.ligne = Instruction("MOVEA", {d.p.x, d.p.y, d.p.z, d.A, d.B, d.C});
+    const bool telleQuelle = appris.configuration && appris.configuration->positionHaute == courante.positionHaute &&
+                             appris.configuration->positionGauche == courante.positionGauche;
+    if (!telleQuelle) appris.commentaire = Commentaire(robot, appris.configuration);
+    return appris;
+}
+
+}  // namespace tarvel

@@ -16,6 +16,7 @@
 #include "ui/motion/PanneauDestination.h"
 #include "ui/motion/PanneauJog.h"
 #include "ui/motion/PanneauPosition.h"
+#include "ui/program/AidesProgramme.h"
 #include "ui/program/EditeurProgramme.h"
 #include "ui/program/ExecuteurFenetre.h"
 #include "ui/program/PanneauCommandes.h"
@@ -54,6 +55,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     ConnecterAffichage();
     controleurs_ = {new EditeurProgramme(*this, menus_.programme, *programme_, etat_, *this),
                     new ExecuteurFenetre(*this, menus_.programme, *programme_, *commandes_, etat_, *this),
+                    new AidesProgramme(*this, menus_.programme, *programme_, etat_, *this),
                     new CommandesJog(*jog_, etat_, *this),
                     new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this),
                     new CommandesPiece(*this, menus_.piece, *pince_, *pic_, etat_, *this),

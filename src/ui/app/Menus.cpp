@@ -48,7 +48,19 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
           {"Decharger Piece", "mnuDeCharger", &w.mnuDeCharger},
           {nullptr},
           {"&Quitter", "mnuQuiter", &m.mnuQuiter}});
-    Menu(barre, "&Simulation", "mnuSimulation", {{"S&imulation Fichier", "mnuExecute", &p.mnuExecute}});
+    Menu(barre, "&Simulation", "mnuSimulation",
+         {{"S&imulation Fichier", "mnuExecute", &p.mnuExecute},
+          {"Exécuter depuis le curseur", "mnuExecuterCurseur", &p.mnuExecuterCurseur},
+          {"Pas à pas", "mnuPasAPas", &p.mnuPasAPas},
+          {"Vérifier le programme", "mnuVerifier", &p.mnuVerifier},
+          {nullptr},
+          {"Insérer MOVEJ (position actuelle)", "mnuInsererMOVEJ", &p.mnuInsererMOVEJ},
+          {"Insérer MOVEA (position actuelle)", "mnuInsererMOVEA", &p.mnuInsererMOVEA}});
+    p.mnuExecuterCurseur->setShortcut(QKeySequence("F8"));
+    p.mnuPasAPas->setShortcut(QKeySequence("F10"));
+    p.mnuVerifier->setShortcut(QKeySequence("F7"));
+    p.mnuInsererMOVEJ->setShortcut(QKeySequence("Ctrl+J"));
+    p.mnuInsererMOVEA->setShortcut(QKeySequence("Ctrl+Shift+A"));
     Menu(barre, "&Accessoire", "mnuOutil", {});
     Menu(barre, "Vue", "mnuVue",
          {{"Vue Dessous", "mnuVueDessous", &m.mnuVueDessous},

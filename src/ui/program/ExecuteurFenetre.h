@@ -1,13 +1,17 @@
 #pragma once
-// The menu command "S&imulation Fichier" in the main window: it runs the
-// editor's text, painting each line as it runs, and the stop and continue
-// images raise the requests Arret and Reprise.
+// The menu commands that run the editor's text in the main window, painting
+// each line as it runs: the whole text, from the caret's line, or one
+// instruction line at a time. The stop and continue images raise the
+// requests Arret and Reprise.
 #include <QObject>
 #include <QTextEdit>
 #include <QWidget>
+#include <memory>
 
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "session/program/Execution.h"
+#include "ui/program/SourceEditeur.h"
 #include "ui/program/MenusProgramme.h"
 
 namespace tarvel {
@@ -26,16 +30,31 @@ public:
     // line. A run that reaches the end of the text leaves the caret there;
     // one that ends early leaves its last line selected.
     void Executer();
+    // The next instruction line of the stepping, the first one when none is
+    // under way, then a wait: the arguments, the destination point and the
+    // orientation carry from step to step as in a whole run. The stop image,
+    // the end of the run and any other run end the stepping.
+    void PasAPas();
+    // A run from the caret's line, from the current pose, its arguments at 0.
+    void ExecuterDepuisCurseur();
 
 protected:
     // Closing the window during a PAUSE stops the run, so the wait ends.
     bool eventFilter(QObject* cible, QEvent* evenement) override;
 
 private:
+    // A run is waiting at a PAUSE: a log line says so.
+    bool Occupe();
+    bool RobotPret();
+    void FinirPas();
+    void Terminer(FinExecution fin);
+
     QTextEdit& programme_;
     Etat& etat_;
     Ihm& ihm_;
     bool enCours_ = false;
+    std::unique_ptr<SourceEditeur> sourcePas_;
+    std::unique_ptr<Execution> pas_;  // the stepping under way
 };
 
 }  // namespace tarvel

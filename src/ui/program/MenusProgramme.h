@@ -9,6 +9,12 @@ struct MenusProgramme {
     QAction* mnuSauver = nullptr;   // "&Fichier"
     QAction* mnuNouveau = nullptr;  // "&Fichier"
     QAction* mnuExecute = nullptr;  // "&Simulation"
+    // "&Simulation": teaching the pose, checking, stepping
+    QAction* mnuInsererMOVEJ = nullptr;
+    QAction* mnuInsererMOVEA = nullptr;
+    QAction* mnuVerifier = nullptr;
+    QAction* mnuPasAPas = nullptr;
+    QAction* mnuExecuterCurseur = nullptr;
 };
 
 }  // namespace tarvel

@@ -1,0 +1,100 @@
+#include "ui/program/AidesProgramme.h"
+
+#include <QTextBlock>
+
+#include "session/program/Apprentissage.h"
+#include "session/program/LigneProgramme.h"
+#include "session/program/Verification.h"
+#include "ui/program/SourceEditeur.h"
+
+namespace tarvel {
+
+AidesProgramme::AidesProgramme(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme, Etat& etat,
+                               Ihm& ihm)
+    : QObject(&fenetre), programme_(programme), etat_(etat), ihm_(ihm) {
+    connect(menus.mnuInsererMOVEJ, &QAction::triggered, this, &AidesProgramme::InsererMOVEJ);
+    connect(menus.mnuInsererMOVEA, &QAction::triggered, this, &AidesProgramme::InsererMOVEA);
+    connect(menus.mnuVerifier, &QAction::triggered, this, &AidesProgramme::Verifier);
+    // A run paints its own progress: the last check's highlight goes.
+    for (QAction* run : {menus.mnuExecute, menus.mnuPasAPas, menus.mnuExecuterCurseur}) {
+        connect(run, &QAction::triggered, this, [this] { programme_.setExtraSelections({}); });
+    }
+}
+
+bool AidesProgramme::RobotPret() {
+    if (!etat_.RobotCharge) ihm_.EcrireLog("Vous devez charger un Robot", VoyantRouge);
+    return etat_.RobotCharge;
+}
+
+void AidesProgramme::InsererMOVEJ() {
+    if (RobotPret()) Inserer({LigneMOVEJ(etat_.robot)});
+}
+
+void AidesProgramme::InsererMOVEA() {
+    if (!RobotPret()) return;
+    const std::optional<LigneMOVEA> appris = ApprendreMOVEA(etat_.robot, ihm_.Configuration());
+    if (!appris) {
+        ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type),
+                       VoyantRouge);
+        return;
+    }
+    std::vector<std::string> lignes{appris->ligne};
+    if (!appris->commentaire.empty()) lignes.push_back(appris->commentaire);
+    Inserer(lignes);
+}
+
+// In an empty line, before a line when the caret is at its start, after it
+// otherwise.
+void AidesProgramme::Inserer(const std::vector<std::string>& lignes) {
+    QTextCursor curseur = programme_.textCursor();
+    curseur.clearSelection();
+    curseur.setCharFormat(QTextCharFormat());
+    const bool vide = curseur.block().text().isEmpty();
+    const bool avant = !vide && curseur.atBlockStart();
+    if (!vide && !avant) {
+        curseur.movePosition(QTextCursor::EndOfBlock);
+        curseur.insertBlock();
+    }
+    const int premier = curseur.blockNumber();
+    QStringList texte;
+    for (const std::string& l : lignes) texte << QString::fromStdString(l);
+    curseur.insertText(texte.join('\n'));
+    const int fin = curseur.position();
+    if (avant) curseur.insertBlock();
+    ArgumentsLigne arguments{};
+    PeindreLigne(programme_, premier, DecoderLigne(lignes.front(), arguments).couleur);
+    curseur.setPosition(fin);
+    curseur.setCharFormat(QTextCharFormat());
+    programme_.setTextCursor(curseur);
+}
+
+void AidesProgramme::Verifier() {
+    programme_.setExtraSelections({});
+    if (!RobotPret()) return;
+    SourceEditeur source(programme_, false);
+    const BilanVerification bilan = VerifierProgramme(etat_, ihm_.Configuration(), source);
+    if (bilan.ligneEnEchec < 0) {
+        programme_.moveCursor(QTextCursor::End);
+        ihm_.EcrireLog("Vérification : aucune ligne en échec", SansVoyant);
+        return;
+    }
+    Surligner(bilan.ligneEnEchec);
+    const std::size_t debut = bilan.raison.find_first_not_of(' ');
+    ihm_.EcrireLog("Vérification : ligne " + std::to_string(bilan.ligneEnEchec + 1) + " en échec : " +
+                       (debut == std::string::npos ? "" : bilan.raison.substr(debut)),
+                   VoyantRouge);
+}
+
+// Selected, and its background lit until the next check or run.
+void AidesProgramme::Surligner(int numero) {
+    QTextCursor curseur(programme_.document()->findBlockByNumber(numero));
+    curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection marque;
+    marque.cursor = curseur;
+    marque.format.setBackground(QColor(255, 200, 200));
+    marque.format.setProperty(QTextFormat::FullWidthSelection, true);
+    programme_.setExtraSelections({marque});
+    programme_.setTextCursor(curseur);
+}
+
+}  // namespace tarvel

@@ -1,0 +1,40 @@
+#pragma once
+// The editor's aids of menu "&Simulation": the current pose written into the
+// program as a MOVEJ or a MOVEA line, and the program checked from the
+// current pose without moving the robot.
+#include <QObject>
+#include <QTextEdit>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "session/Etat.h"
+#include "session/Ihm.h"
+#include "ui/program/MenusProgramme.h"
+
+namespace tarvel {
+
+class AidesProgramme : public QObject {
+    Q_OBJECT
+public:
+    AidesProgramme(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme, Etat& etat, Ihm& ihm);
+
+    // At the caret, on lines of their own; the instruction painted in its
+    // colour, the caret left at the end of the new lines.
+    void InsererMOVEJ();
+    void InsererMOVEA();
+    // The lines that would run painted; the first that would fail selected
+    // and highlighted, and the log says why. The robot stays where it is.
+    void Verifier();
+
+private:
+    bool RobotPret();
+    void Inserer(const std::vector<std::string>& lignes);
+    void Surligner(int numero);
+
+    QTextEdit& programme_;
+    Etat& etat_;
+    Ihm& ihm_;
+};
+
+}  // namespace tarvel

@@ -14,6 +14,7 @@
 #include "session/program/Execution.h"
 #include "session/program/FichierProgramme.h"
 #include "session/program/LigneProgramme.h"
+#include "session/program/Verification.h"
 
 namespace {
 
@@ -98,7 +99,33 @@ void Programme10000(benchmark::State& state) {
     state.counters["part_hors_solveur_chaine"] = 1 - state.counters["ratio_vs_solveur_et_chaine"];
 }
 
+// The same program checked without moving, against the run itself: the
+// check plays the same moves on a copy of the state, so the ratio shows what
+// copying the state and keeping the lines' reports cost on top of a run.
+void Verification10000(benchmark::State& state) {
+    const Etat depart = EtatBras6();
+    const std::vector<std::string> lignes = DecouperLignes(essai::ProgrammeLong(depart.robot, kLignes));
+    IhmEnregistreur ihm;
+    SourceLignes source(lignes, ihm);
+    if (VerifierProgramme(depart, {}, source).fin != FinExecution::FinDuTexte) state.SkipWithError("a line fails");
+    double tempsVerification = 0;
+    Etat etat = depart;
+    MesurerContreReference(
+        state, "vs_execution",
+        [&] {
+            const auto t0 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(VerifierProgramme(depart, {}, source));
+            tempsVerification += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        },
+        [&] {
+            etat = depart;
+            benchmark::DoNotOptimize(ExecuterProgramme(etat, ihm, source));
+        });
+    state.counters["secondes_par_verification"] = tempsVerification / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(Verification10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Programme10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

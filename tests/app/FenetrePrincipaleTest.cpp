@@ -81,6 +81,11 @@ private Q_SLOTS:
             {m.piece.mnuDeCharger, "mnuFichier", "mnuDeCharger", "Decharger Piece"},
             {m.mnuQuiter, "mnuFichier", "mnuQuiter", "&Quitter"},
             {m.programme.mnuExecute, "mnuSimulation", "mnuExecute", "S&imulation Fichier"},
+            {m.programme.mnuExecuterCurseur, "mnuSimulation", "mnuExecuterCurseur", "Exécuter depuis le curseur"},
+            {m.programme.mnuPasAPas, "mnuSimulation", "mnuPasAPas", "Pas à pas"},
+            {m.programme.mnuVerifier, "mnuSimulation", "mnuVerifier", "Vérifier le programme"},
+            {m.programme.mnuInsererMOVEJ, "mnuSimulation", "mnuInsererMOVEJ", "Insérer MOVEJ (position actuelle)"},
+            {m.programme.mnuInsererMOVEA, "mnuSimulation", "mnuInsererMOVEA", "Insérer MOVEA (position actuelle)"},
             {m.mnuVueDessous, "mnuVue", "mnuVueDessous", "Vue Dessous"},
             {m.mnuVueDessus, "mnuVue", "mnuVueDessus", "Vue Dessus"},
             {m.mnuVueAuxilliaire, "mnuVue", "mnuVueAuxilliaire", "Vue Auxilliaire"},
@@ -99,6 +104,14 @@ private Q_SLOTS:
             QVERIFY2(Trouver<QMenu>(f, c.menu)->actions().contains(c.action), c.nom);
             QCOMPARE(c.action->isEnabled(), c.action != m.mnuOuvrirProjet && c.action != m.mnuSauverProjet);
         }
+        // The programming aids each have a key of their own.
+        QSet<QString> touches;
+        for (QAction* a : {m.programme.mnuExecuterCurseur, m.programme.mnuPasAPas, m.programme.mnuVerifier,
+                           m.programme.mnuInsererMOVEJ, m.programme.mnuInsererMOVEA}) {
+            QVERIFY2(!a->shortcut().isEmpty(), qPrintable(a->objectName()));
+            touches.insert(a->shortcut().toString());
+        }
+        QCOMPARE(touches.size(), 5);
     }
 
     void startUpWithoutSettingsLeavesWindowEmpty() {

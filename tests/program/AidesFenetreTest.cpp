@@ -113,6 +113,23 @@ private Q_SLOTS:
         QVERIFY(c.atBlockEnd());
     }
 
+    // The keys answer while the user types in the editor.
+    void keysWorkFromTheEditor() {
+        FenetreEssai f(1);
+        Programmer(f, "MOVEJ(10,200)");
+        f.fenetre->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.fenetre.get()));
+        Editeur(f).setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(Editeur(f).hasFocus(), 5000);
+        Curseur(f, 0, 0);
+        QTest::keyClick(&Editeur(f), Qt::Key_J, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(Editeur(f).document()->blockCount(), 2, 5000);
+        QCOMPARE(Blocs(f)[0], std::string("MOVEJ(0,0,0,0,0,0)"));
+        QTest::keyClick(&Editeur(f), Qt::Key_F7);
+        QTRY_COMPARE_WITH_TIMEOUT(DerniereLigneJournal(f),
+                                  std::string("Vérification : ligne 2 en échec : Axe 2 hors Limites  !!!!!"), 5000);
+    }
+
     // Both lines taught at a pose bring the robot back there from elsewhere.
     void taughtProgramRunsBackToThePose() {
         FenetreEssai f(1);

@@ -164,8 +164,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texte");
         QTest::addColumn<int>("ligne");
         QTest::addColumn<QString>("raison");
-        QTest::newRow("outside the limits") << "MOVEJ(10)\r\n' note\r\nMOVEJ(10,200)\r\nMOVEJ(30)" << 2
-                                            << "Axe 2 hors Limites  !!!!!";
+        QTest::newRow("outside the limits")
+            << "MOVEJ(10)\r\n' note\r\nMOVEJ(10,200)\r\nMOVEJ(30)" << 2 << "Axe 2 hors Limites  !!!!!";
         QTest::newRow("out of reach") << "MOVEJ(10)\r\nPAUSE\r\nMOVEA(5000,0,0,0,0,0)\r\nMOVEJ(30)" << 2
                                       << "Attention point inaccessible";
     }
@@ -178,8 +178,8 @@ private Q_SLOTS:
         Garde(f);
         Programmer(f, texte.toStdString());
         Menus(f).mnuVerifier->trigger();
-        QCOMPARE(DerniereLigneJournal(f), "Vérification : ligne " + std::to_string(ligne + 1) + " en échec : " +
-                                              raison.toStdString());
+        QCOMPARE(DerniereLigneJournal(f),
+                 "Vérification : ligne " + std::to_string(ligne + 1) + " en échec : " + raison.toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(f.Trouver<QLabel>("PictureVoyant_2")->isVisible(), 5000);
         const auto couleurs = Couleurs(f);
         QVERIFY(couleurs[static_cast<std::size_t>(ligne)] != -1);

@@ -112,8 +112,9 @@ TEST_P(ApprentissageExemples, TaughtLinesRunBackToThePose) {
                       std::string::npos)
                 << texte;
             if (r.Type == 2) {
-                EXPECT_NE(movea->commentaire.find(c.positionHaute ? "Position Haute cochée" : "Position Haute décochée"),
-                          std::string::npos)
+                EXPECT_NE(
+                    movea->commentaire.find(c.positionHaute ? "Position Haute cochée" : "Position Haute décochée"),
+                    std::string::npos)
                     << texte;
             }
             EXPECT_GT(EcartMax(r, pose, tel), 1e-9) << texte;
@@ -129,9 +130,7 @@ TEST_P(ApprentissageExemples, TaughtLinesRunBackToThePose) {
 
 INSTANTIATE_TEST_SUITE_P(RobotsExemples, ApprentissageExemples,
                          testing::Values("Bras6.dat", "Scara4.dat", "Palettiseur.dat", "BrasRail7.dat"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return TexteAvant(info.param, '.');
-                         });
+                         [](const testing::TestParamInfo<const char*>& info) { return TexteAvant(info.param, '.'); });
 
 TEST(Apprentissage, NoCartesianLineForAKindWithoutSolver) {
     Etat etat = EtatExemple("Bras6.dat");

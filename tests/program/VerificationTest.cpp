@@ -51,7 +51,8 @@ struct Cas {
 
 TEST(Verification, OutcomeOfAWholeRunWithoutMoving) {
     const Cas cas[] = {
-        {"Bras6.dat", "MOVEJ(10)\r\nPAUSE\r\nMOVEA(600,0,500,0,0,0)\r\nMOVESJ(0,0,0,0,0,0)", FinExecution::FinDuTexte, -1},
+        {"Bras6.dat", "MOVEJ(10)\r\nPAUSE\r\nMOVEA(600,0,500,0,0,0)\r\nMOVESJ(0,0,0,0,0,0)", FinExecution::FinDuTexte,
+         -1},
         {"Bras6.dat", "MOVEJ(10)\r\n' note\r\nEND\r\nMOVEJ(5000)", FinExecution::InstructionEnd, -1},
         {"Bras6.dat", "MOVEJ(10)\r\nXYZ\r\nMOVEJ(10,200,0,0,0,0)\r\nMOVEJ(30)", FinExecution::MouvementRefuse, 2},
         {"Bras6.dat", "MOVEJ(10)\r\n\r\nPAUSE\r\nMOVEA(5000,0,0,0,0,0)\r\nMOVEJ(30)", FinExecution::PointInaccessible,

@@ -104,8 +104,7 @@ std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, Co
     const int16_t code = decodee.code;
     const bool direction = code == MOVEV || code == MOVESV;
     Vecteur point{arguments_[1], arguments_[2], arguments_[3]};
-    OrientationCible o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6],
-                       direction};
+    OrientationCible o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6], direction};
     if (etat_.robot.Type == 2) o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
     const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
     SignalerReponse(ihm_, etat_.robot, r);
@@ -118,8 +117,7 @@ std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, Co
 // The run ends after this line, as on a stop request.
 std::optional<FinExecution> Execution::Inaccessible(Resolution r) {
     if (r == Resolution::SansModele) {
-        ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type),
-                       VoyantRouge);
+        ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type), VoyantRouge);
     }
     etat_.Arret = true;
     finSurArret_ = FinExecution::PointInaccessible;

@@ -34,8 +34,7 @@ void AidesProgramme::InsererMOVEA() {
     if (!RobotPret()) return;
     const std::optional<LigneMOVEA> appris = ApprendreMOVEA(etat_.robot, ihm_.Configuration());
     if (!appris) {
-        ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type),
-                       VoyantRouge);
+        ihm_.EcrireLog("Aucun modèle inverse pour les robots de type " + std::to_string(etat_.robot.Type), VoyantRouge);
         return;
     }
     std::vector<std::string> lignes{appris->ligne};
@@ -80,8 +79,8 @@ void AidesProgramme::Verifier() {
     }
     Surligner(bilan.ligneEnEchec);
     const std::size_t debut = bilan.raison.find_first_not_of(' ');
-    ihm_.EcrireLog("Vérification : ligne " + std::to_string(bilan.ligneEnEchec + 1) + " en échec : " +
-                       (debut == std::string::npos ? "" : bilan.raison.substr(debut)),
+    ihm_.EcrireLog("Vérification : ligne " + std::to_string(bilan.ligneEnEchec + 1) +
+                       " en échec : " + (debut == std::string::npos ? "" : bilan.raison.substr(debut)),
                    VoyantRouge);
 }
 

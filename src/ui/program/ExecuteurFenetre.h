@@ -11,8 +11,8 @@
 #include "session/Etat.h"
 #include "session/Ihm.h"
 #include "session/program/Execution.h"
-#include "ui/program/SourceEditeur.h"
 #include "ui/program/MenusProgramme.h"
+#include "ui/program/SourceEditeur.h"
 
 namespace tarvel {
 

@@ -17,23 +17,27 @@ Vecteur Multiple(const Vecteur& v, double k) {
 }  // namespace
 
 PlacementDessin PlacerElementDessin(const Element& e) {
+    return PlacerElementDessin(e, e.Valeur);
+}
+
+PlacementDessin PlacerElementDessin(const Element& e, double valeur) {
     Repere origine = Translation(e.Origine);
     switch (e.Type_axe) {
         case AxeFixe:
             return {origine, origine};
         case AxeRotatif:
         case AxeCalcule: {
-            Repere m = Composer(origine, Rotation(e.vecteur, e.Valeur));
+            Repere m = Composer(origine, Rotation(e.vecteur, valeur));
             return {m, m};
         }
         case AxeLineaire: {
-            Repere m = Composer(origine, Translation(Multiple(e.vecteur, e.Valeur)));
+            Repere m = Composer(origine, Translation(Multiple(e.vecteur, valeur)));
             return {m, m};
         }
         case AxeLineaireSeul:
-            return {Composer(origine, Translation(Multiple(e.vecteur, e.Valeur))), origine};
+            return {Composer(origine, Translation(Multiple(e.vecteur, valeur))), origine};
         case AxeRotatifSeul:
-            return {Composer(origine, Rotation(e.vecteur, e.Valeur)), RepereIdentite};
+            return {Composer(origine, Rotation(e.vecteur, valeur)), RepereIdentite};
         default:
             return {RepereIdentite, RepereIdentite};
     }

@@ -19,4 +19,7 @@ struct PlacementDessin {
 // Never fails.
 PlacementDessin PlacerElementDessin(const Element& e);
 
+// The same with v in place of the element's Valeur.
+PlacementDessin PlacerElementDessin(const Element& e, double valeur);
+
 }  // namespace tarvel

@@ -126,6 +126,33 @@ Vue LireVueBase(const Lecteur& l) {
             l.Simple(s, "Zoom_base"), l.Simple(s, "PosX_base"), l.Simple(s, "PosY_base")};
 }
 
+int16_t NumeroIgnore(const std::string& texte, int16_t dernier) {
+    int16_t n = Convertir("Collision", "Ignorer", [&] { return VersInt16(ConvertirStrict(texte)); });
+    if (n < 0 || n > dernier) {
+        throw ErreurTarvel(9, "[Collision] Ignorer : l'élément " + std::to_string(n) + " n'existe pas");
+    }
+    return n;
+}
+
+// "2-3,7-8": pairs of element numbers, blanks allowed around each number.
+std::vector<std::array<int16_t, 2>> ListeIgnorer(const Lecteur& l, int16_t dernier) {
+    std::vector<std::array<int16_t, 2>> paires;
+    const std::string texte = l.Texte("Collision", "Ignorer");
+    if (texte.find_first_not_of(" \t") == std::string::npos) return paires;
+    std::size_t debut = 0;
+    while (true) {
+        const std::size_t virgule = texte.find(',', debut);
+        const std::string item = texte.substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut);
+        const std::size_t tiret = item.find('-', item.find_first_not_of(" \t") + 1);
+        if (tiret == std::string::npos) {
+            throw ErreurTarvel(13, "[Collision] Ignorer : \"" + item + "\" n'est pas une paire d'éléments a-b");
+        }
+        paires.push_back({NumeroIgnore(item.substr(0, tiret), dernier), NumeroIgnore(item.substr(tiret + 1), dernier)});
+        if (virgule == std::string::npos) return paires;
+        debut = virgule + 1;
+    }
+}
+
 int16_t SinonDefaut(int16_t v, int16_t defaut) {
     return v == 0 ? defaut : v;
 }
@@ -159,6 +186,7 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
                         l.Nombre(s, "Position_Piece_Z")};
     r.Elements.reserve(static_cast<std::size_t>(dernier) + 1);
     for (int i = 0; i <= dernier; ++i) r.Elements.push_back(LireElement(l, i));
+    r.CollisionIgnorer = ListeIgnorer(l, dernier);
     if (r.Type == 1 && r.PositionLineaire == 0) {
         // The last linear axis is the track; NB_axe beyond the elements is refused later.
         for (int i = 0; i <= r.NB_axe && i <= dernier; ++i) {

@@ -81,6 +81,8 @@ struct Robot {
     // Columns Vx, Vy, Vz: M[r][c]. Zero until a robot file sets it.
     std::array<std::array<double, 3>, 3> MatriceRepere{};
     Vecteur Position_Piece;
+    // Pairs of elements never checked for contact ([Collision] Ignorer=2-3,7-8).
+    std::vector<std::array<int16_t, 2>> CollisionIgnorer;
 
     int DernierElement() const { return static_cast<int>(Elements.size()) - 1; }
     // Element i, an index the caller has checked (0 to DernierElement()).

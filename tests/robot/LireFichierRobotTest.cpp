@@ -134,6 +134,11 @@ TEST_F(LireFichierRobotTest, ConversionErrorsNameTheirKey) {
         {"[Robot]\nElement=1\n[Element1]\nType_axe=5\nCalculAxe=1,x\n", "[Element1] CalculAxe"},
         {"[Robot]\nElement=1\n[Element1]\nType_axe=5\nCalculAxe=1,\n", "[Element1] CalculAxe"},
         {"[Robot]\nElement=1\n[Element0]\nMaxi_axe=3E10\n", "[Element0] Maxi_axe"},
+        {"[Robot]\nElement=3\n[Collision]\nIgnorer=1-x\n", "[Collision] Ignorer"},
+        {"[Robot]\nElement=3\n[Collision]\nIgnorer=1-2,3\n", "[Collision] Ignorer : \"3\""},
+        {"[Robot]\nElement=3\n[Collision]\nIgnorer=1-2,\n", "[Collision] Ignorer"},
+        {"[Robot]\nElement=3\n[Collision]\nIgnorer=1-4\n", "[Collision] Ignorer : l'élément 4 n'existe pas"},
+        {"[Robot]\nElement=3\n[Collision]\nIgnorer=-1-2\n", "[Collision] Ignorer : l'élément -1 n'existe pas"},
     };
     for (const Cas& c : cas) {
         try {
@@ -142,6 +147,24 @@ TEST_F(LireFichierRobotTest, ConversionErrorsNameTheirKey) {
         } catch (const ErreurTarvel& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST_F(LireFichierRobotTest, CollisionSectionListsPairsToIgnore) {
+    using Paires = std::vector<std::array<int16_t, 2>>;
+    struct Cas {
+        const char* section;
+        Paires paires;
+    };
+    const Cas cas[] = {
+        {"", {}},
+        {"[Collision]\nIgnorer=\n", {}},
+        {"[Collision]\nIgnorer=2-3,7-8\n", {{2, 3}, {7, 8}}},
+        {"[Collision]\nIgnorer= 0 - 8 , 5-1\n", {{0, 8}, {5, 1}}},
+    };
+    for (const Cas& c : cas) {
+        DefinitionRobot d = Lire(std::string("[Robot]\nElement=8\n") + c.section);
+        EXPECT_EQ(d.robot.CollisionIgnorer, c.paires) << c.section;
     }
 }
 

@@ -1,0 +1,117 @@
+#include "collision/Paires.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace tarvel {
+
+namespace {
+
+PaireObjets Ordonnee(int a, int b) {
+    return {static_cast<int16_t>(std::min(a, b)), static_cast<int16_t>(std::max(a, b))};
+}
+
+// The pairs that meet by construction, and those the robot file names.
+std::set<std::pair<int, int>> PairesExclues(const Robot& robot) {
+    std::set<std::pair<int, int>> exclues;
+    auto exclure = [&](int a, int b) {
+        PaireObjets p = Ordonnee(a, b);
+        exclues.insert({p.a, p.b});
+    };
+    for (int i = 0; i <= robot.Element_Principaux && i <= robot.DernierElement(); ++i) {
+        const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+        if (i > 0) exclure(i - 1, i);
+        if (e.Element_Associe != 0) exclure(i, e.Element_Associe);
+        if (e.Connexion_Verin != 0) {
+            exclure(i, e.Connexion_Verin);
+            exclure(e.Connexion_Verin, e.Connexion_Verin + 1);
+        }
+    }
+    for (const auto& [a, b] : robot.CollisionIgnorer) exclure(a, b);
+    return exclues;
+}
+
+std::vector<int> ElementsDessines(const Robot& robot) {
+    PlacementsRobot p;
+    PlacerElements(robot, p);
+    std::vector<int> dessines;
+    for (std::size_t i = 0; i < p.dessine.size(); ++i) {
+        if (p.dessine[i] != 0) dessines.push_back(static_cast<int>(i));
+    }
+    return dessines;
+}
+
+}  // namespace
+
+std::string NomObjet(const Robot& robot, int i) {
+    if (i == IndicePiece(robot)) return "Pièce";
+    if (i < 0 || i > robot.DernierElement()) return "Élément " + std::to_string(i);
+    const Element& e = robot.Elements[static_cast<std::size_t>(i)];
+    if (!e.Nom.empty()) return e.Nom;
+    return "Élément " + std::to_string(i) + " (" + e.Fichier + ")";
+}
+
+std::vector<PaireObjets> PairesElements(const Robot& robot) {
+    const std::set<std::pair<int, int>> exclues = PairesExclues(robot);
+    const std::vector<int> dessines = ElementsDessines(robot);
+    std::vector<PaireObjets> paires;
+    for (std::size_t x = 0; x < dessines.size(); ++x) {
+        for (std::size_t y = x + 1; y < dessines.size(); ++y) {
+            if (!exclues.contains({dessines[x], dessines[y]})) paires.push_back(Ordonnee(dessines[x], dessines[y]));
+        }
+    }
+    return paires;
+}
+
+std::vector<PaireObjets> PairesPiece(const Robot& robot) {
+    std::vector<PaireObjets> paires;
+    for (int i : ElementsDessines(robot)) paires.push_back(Ordonnee(i, IndicePiece(robot)));
+    return paires;
+}
+
+ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierarchies) {
+    ChoixPaires choix;
+    const std::vector<PaireObjets> candidates = PairesElements(robot);
+    PlacementsRobot base;
+    PlacerElements(robot, ValeursBase(robot), base);
+    std::vector<ObjetCollision> objets(robot.Elements.size());
+    for (std::size_t i = 0; i < objets.size() && i < hierarchies.size(); ++i) {
+        objets[i] = {&hierarchies[i], &robot.Elements[i].maillage};
+    }
+    std::vector<ContactPaire> contacts(candidates.size());
+    const std::size_t n = ControlerPaires(objets, base.maillage, candidates, ModeControle::ToutesLesPaires, contacts);
+    for (const PaireObjets& p : candidates) {
+        const bool enContact = std::any_of(contacts.begin(), contacts.begin() + static_cast<std::ptrdiff_t>(n),
+                                           [&](const ContactPaire& c) { return c.paire == p; });
+        (enContact ? choix.enContactALaBase : choix.controlees).push_back(p);
+    }
+    return choix;
+}
+
+std::vector<Hierarchie> ConstruireHierarchies(const Robot& robot) {
+    std::vector<Hierarchie> h;
+    h.reserve(robot.Elements.size());
+    for (const Element& e : robot.Elements) h.push_back(ConstruireHierarchie(e.maillage));
+    return h;
+}
+
+std::vector<ObjetCollision> ObjetsCollision(const Robot& robot, std::span<const Hierarchie> hierarchies,
+                                            const Element& piece, const Hierarchie& hierarchiePiece) {
+    std::vector<ObjetCollision> objets(robot.Elements.size() + 1);
+    for (std::size_t i = 0; i < robot.Elements.size() && i < hierarchies.size(); ++i) {
+        objets[i] = {&hierarchies[i], &robot.Elements[i].maillage};
+    }
+    objets.back() = {&hierarchiePiece, &piece.maillage};
+    return objets;
+}
+
+void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, PlacementsRobot& travail,
+                  std::vector<Repere>& sortie) {
+    PlacerElements(robot, travail);
+    sortie.resize(robot.Elements.size() + 1);
+    std::copy(travail.maillage.begin(), travail.maillage.end(), sortie.begin());
+    sortie.back() = piece.maillage.NbVertex > 0 ? PlacementPiece(piece, pieceSaisie, travail.fin) : RepereIdentite;
+}
+
+}  // namespace tarvel

@@ -1,0 +1,53 @@
+#pragma once
+// Which pairs the control looks at, and how it names an element. Object
+// numbers are element indices, and the workpiece comes after the last element.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "collision/Controle.h"
+#include "collision/Hierarchie.h"
+#include "kinematics/PlacementsMonde.h"
+#include "robot/Robot.h"
+
+namespace tarvel {
+
+inline int IndicePiece(const Robot& robot) {
+    return robot.DernierElement() + 1;
+}
+
+// An element's "Nom", or "Élément <i> (<mesh file>)" without one; the
+// workpiece "Pièce".
+std::string NomObjet(const Robot& robot, int i);
+
+// Every pair of elements that the drawing draws with a mesh, except an
+// element and the one it is placed after (the previous one of the main chain,
+// or the element whose associated element or jack it is), the two parts of a
+// jack, and the pairs of [Collision] Ignorer. Smaller number first.
+std::vector<PaireObjets> PairesElements(const Robot& robot);
+
+// Each drawn element with a mesh against the workpiece.
+std::vector<PaireObjets> PairesPiece(const Robot& robot);
+
+struct ChoixPaires {
+    std::vector<PaireObjets> controlees;
+    std::vector<PaireObjets> enContactALaBase;  // already touching at the base pose: left alone
+};
+
+// PairesElements, without the pairs in contact when every element stands at
+// its Valeur_Base. hierarchies[i] is element i's.
+ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierarchies);
+
+// Every element's hierarchy, in element order.
+std::vector<Hierarchie> ConstruireHierarchies(const Robot& robot);
+
+// The objects of a query: the elements, then the workpiece.
+std::vector<ObjetCollision> ObjetsCollision(const Robot& robot, std::span<const Hierarchie> hierarchies,
+                                            const Element& piece, const Hierarchie& hierarchiePiece);
+
+// The placements of those objects for the robot's current values and the
+// workpiece, held or not. Reuses the storage of `travail` and `sortie`.
+void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, PlacementsRobot& travail,
+                  std::vector<Repere>& sortie);
+
+}  // namespace tarvel

@@ -84,7 +84,7 @@ void Vecteurs(const RepereOutil& r) {
 
 // Objects the collision control found in contact are drawn in red, from
 // their facets, until the next move.
-constexpr CouleurRGB kRougeContact{255, 0, 0};
+constexpr CouleurRGB kRougeContact{200, 16, 16};
 
 bool EnContact(const Etat& etat, int i) {
     const auto& rouges = etat.collisions.enContact;

@@ -145,6 +145,17 @@ TEST(CollisionsMouvement, SwitchingOnReportsContactsAndBasePairs) {
     EXPECT_EQ(log.lignes.size(), 1u);
 }
 
+// Without a robot set up there is nothing to build or check, and nothing fails.
+TEST(CollisionsMouvement, WithoutRobotNothingHappens) {
+    Etat etat;
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    EXPECT_TRUE(ihm.lignes.empty());
+    DebutMouvement(etat);
+    EXPECT_FALSE(CollisionAuPas(etat, 1, ihm));
+    EXPECT_TRUE(etat.collisions.pairesMouvement.empty());
+}
+
 // The held workpiece rests between the jaws (7 and 8 of a gripper robot): a
 // move leaves those pairs alone while it is held, not otherwise. Here the
 // workpiece touches nothing either way, so only the holding decides.

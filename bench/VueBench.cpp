@@ -1,8 +1,10 @@
 // The 3D view under the software renderer, at 1920 x 1080, in an offscreen
 // framebuffer: a frame of each sample robot against a frame that only clears
 // (the floor any frame pays); one interpolation step (the values that follow
-// the axes, tool frame and frame) against the frame alone; and the start of
-// the main window on the largest robot against its start without a robot.
+// the axes, tool frame and frame) against the frame alone; one step checked
+// for collisions on the largest robot with its workpiece against one frame
+// of it; and the start of the main window on the largest robot against its
+// start without a robot.
 // Needs a display (xvfb-run -a).
 #include <GL/gl.h>
 #include <malloc.h>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -26,10 +29,13 @@
 #include "base/Ini.h"
 #include "gl/DessinerScene.h"
 #include "gl/InitOpenGL.h"
+#include "gl/ListesAffichage.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
 #include "mesh/LireSTL.h"
+#include "session/Collisions.h"
 #include "session/LectureRobot.h"
+#include "session/workpiece/Piece.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
@@ -129,6 +135,50 @@ void PasInterpolation(benchmark::State& state) {
     state.counters["allocations_par_image"] = pas ? static_cast<double>(allocationsImage) / pas : 0;
 }
 BENCHMARK(PasInterpolation)->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A log that keeps nothing, so that a contact found costs no allocation.
+class LogMuet : public SortieLog {
+public:
+    void EcrireLog(const std::string&, int16_t) override {}
+    void EffacerLog() override {}
+    void MessageErreur(const std::string&, const std::string&) override {}
+    void Voyant(int16_t, bool) override {}
+};
+
+// The step a move checks before it draws: the axes set, then every pair left
+// to check tested until the first in contact. The largest sample robot by
+// facets (the palletiser, section Robot3) with its workpiece at its place;
+// the axes sweep 20 degrees about 0, where nothing touches, so each step
+// tests every pair to the end. A fixed count of iterations: each one also
+// draws a frame, a thousand times longer than the step.
+void PasControleCollisions(benchmark::State& state) {
+    ContexteHorsEcran contexte;
+    Etat etat = EtatRobot(3);
+    state.SetLabel(etat.robot.Nom);
+    IhmEnregistreur ihm;
+    ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
+    etat.Piece.NumeroListe = kListePiece;
+    Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
+    LogMuet muet;
+    ActiverCollisions(etat, muet, true);
+    DebutMouvement(etat);
+    std::uint64_t allocations = 0;
+    int pas = 0, contacts = 0;
+    MesurerContreReference(
+        state, "vs_image",
+        [&] {
+            const std::uint64_t avant = NombreAllocations();
+            ++pas;
+            for (int k = 1; k <= etat.robot.NB_axe; ++k) etat.robot.Elt(k).Valeur = 20 * std::sin(0.01 * pas + k);
+            contacts += CollisionAuPas(etat, pas, muet) ? 1 : 0;
+            allocations += NombreAllocations() - avant;
+        },
+        [&] { Image(etat); });
+    state.counters["allocations_par_pas"] = pas ? static_cast<double>(allocations) / pas : 0;
+    state.counters["pas_en_contact"] = contacts;
+    state.counters["paires"] = static_cast<double>(etat.collisions.pairesMouvement.size());
+}
+BENCHMARK(PasControleCollisions)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Time from the window's construction to its first frame of the view.
 double Demarrer(const std::string& dossier) {

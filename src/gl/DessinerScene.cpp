@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include "gl/InitOpenGL.h"
+#include "gl/ListesAffichage.h"
 #include "kinematics/PlacementDessin.h"
 
 namespace tarvel {
@@ -50,6 +51,19 @@ void VueEtDecalage(const Vue& v, const OptionsScene& o) {
     }
 }
 
+// Places the element by its Type_axe in the current matrix and draws it; an
+// empty mesh is skipped with its placement.
+template <class Tracer>
+void PlacerEtTracer(const Element& element, Tracer&& tracer) {
+    if (element.maillage.NbVertex <= 0) return;
+    PlacementDessin p = PlacerElementDessin(element);
+    glPushMatrix();
+    Multiplier(p.pendant);
+    tracer(element);
+    glPopMatrix();
+    Multiplier(p.apres);
+}
+
 void Segment(const Vecteur& a, const Vecteur& b) {
     glVertex3d(a.x, a.y, a.z);
     glVertex3d(b.x, b.y, b.z);
@@ -68,12 +82,26 @@ void Vecteurs(const RepereOutil& r) {
     glEnd();
 }
 
-void Dessiner_Piece(const Element& p) {
+// Objects the collision control found in contact are drawn in red, from
+// their facets, until the next move.
+constexpr CouleurRGB kRougeContact{200, 16, 16};
+
+bool EnContact(const Etat& etat, int i) {
+    const auto& rouges = etat.collisions.enContact;
+    return i >= 0 && static_cast<std::size_t>(i) < rouges.size() && rouges[static_cast<std::size_t>(i)] != 0;
+}
+
+void Dessiner_Piece(const Etat& etat) {
+    const Element& p = etat.Piece;
     if (p.maillage.NbVertex == 0) return;
     glPushMatrix();
     glTranslated(p.Origine.x, p.Origine.y, p.Origine.z);
     glRotated(p.Valeur, p.vecteur.x, p.vecteur.y, p.vecteur.z);
-    glCallList(kListePiece);
+    if (EnContact(etat, etat.robot.DernierElement() + 1)) {
+        Tracer_Facettes(p, etat.ModeAffichage, kRougeContact);
+    } else {
+        glCallList(kListePiece);
+    }
     glPopMatrix();
 }
 
@@ -81,31 +109,32 @@ bool EstElement(const Robot& r, int i) {
     return i >= 0 && i <= r.DernierElement();
 }
 
-void DessinerSiElement(const Robot& r, int i) {
-    if (EstElement(r, i)) Dessiner_Element(r.Elt(i));
+void DessinerSiElement(const Etat& etat, int i) {
+    if (!EstElement(etat.robot, i)) return;
+    if (EnContact(etat, i)) {
+        PlacerEtTracer(etat.robot.Elt(i),
+                       [&](const Element& e) { Tracer_Facettes(e, etat.ModeAffichage, kRougeContact); });
+    } else {
+        Dessiner_Element(etat.robot.Elt(i));
+    }
 }
 
 // Associated elements and jacks are drawn in the frame of the element that
 // names them.
-void ParcourirRobot(const Robot& r) {
+void ParcourirRobot(const Etat& etat) {
+    const Robot& r = etat.robot;
     for (int i = 0; i <= r.Element_Principaux && EstElement(r, i); ++i) {
         const Element& e = r.Elt(i);
-        Dessiner_Element(e);
-        if (e.Element_Associe != 0) DessinerSiElement(r, e.Element_Associe);
-        if (e.Connexion_Verin != 0) DessinerSiElement(r, e.Connexion_Verin);
+        DessinerSiElement(etat, i);
+        if (e.Element_Associe != 0) DessinerSiElement(etat, e.Element_Associe);
+        if (e.Connexion_Verin != 0) DessinerSiElement(etat, e.Connexion_Verin);
     }
 }
 
 }  // namespace
 
 void Dessiner_Element(const Element& element) {
-    if (element.maillage.NbVertex <= 0) return;
-    PlacementDessin p = PlacerElementDessin(element);
-    glPushMatrix();
-    Multiplier(p.pendant);
-    glCallList(static_cast<GLuint>(element.NumeroListe));
-    glPopMatrix();
-    Multiplier(p.apres);
+    PlacerEtTracer(element, [](const Element& e) { glCallList(static_cast<GLuint>(e.NumeroListe)); });
 }
 
 void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
@@ -120,9 +149,9 @@ void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
     if (options.vecteurs) Vecteurs(etat.repereOutil);
-    if (!etat.PieceSaisie) Dessiner_Piece(etat.Piece);
-    ParcourirRobot(etat.robot);
-    if (etat.PieceSaisie) Dessiner_Piece(etat.Piece);
+    if (!etat.PieceSaisie) Dessiner_Piece(etat);
+    ParcourirRobot(etat);
+    if (etat.PieceSaisie) Dessiner_Piece(etat);
     glLoadIdentity();
 }
 

@@ -21,7 +21,8 @@ struct OptionsScene {
 // and jacks are brought up to date by whoever changed the axes
 // (ActualiserValeursDependantes). An element index outside the elements is
 // skipped; the frame is always finished and the model-view matrix left at the
-// identity.
+// identity. The objects last found in contact by the collision control are
+// drawn in red.
 void Dessiner_Scene(const Etat& etat, const OptionsScene& options);
 
 // Places the element by its Type_axe in the current matrix and calls its list;

@@ -15,13 +15,18 @@ void Sommet(const Vecteur& v) {
 }  // namespace
 
 void Creer_Liste_Element(const Element& element, int16_t mode) {
+    if (element.maillage.NbVertex <= 0) return;
+    glNewList(static_cast<GLuint>(element.NumeroListe), GL_COMPILE);
+    Tracer_Facettes(element, mode, element.Couleur);
+    glEndList();
+}
+
+void Tracer_Facettes(const Element& element, int16_t mode, const CouleurRGB& c) {
     const Maillage& m = element.maillage;
     if (m.NbVertex <= 0) return;
-    glNewList(static_cast<GLuint>(element.NumeroListe), GL_COMPILE);
     glPushMatrix();
     glEnable(GL_NORMALIZE);
     const GLenum primitive = mode == 2 ? GL_LINE_LOOP : GL_TRIANGLES;
-    const auto& c = element.Couleur;
     // Triples beyond the last normal take the last one: never read past the array.
     const std::size_t derniereNormale = m.Normales.size() - 1;
     for (int32_t i = 0; i + 2 < m.NbVertex; i += 3) {
@@ -46,7 +51,6 @@ void Creer_Liste_Element(const Element& element, int16_t mode) {
         }
     }
     glPopMatrix();
-    glEndList();
 }
 
 void Creer_Listes(const Robot& robot, const Element& piece, int16_t mode) {

@@ -7,6 +7,7 @@
 #include "kinematics/Repere.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
+#include "session/Collisions.h"
 
 namespace tarvel {
 
@@ -27,6 +28,7 @@ struct Etat {
     ValeursAxes PositionDepart{};  // start and target of the last joint move
     ValeursAxes PositionCible{};
     bool PieceSaisie = false;  // the gripper holds the workpiece
+    EtatCollisions collisions;
 
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file

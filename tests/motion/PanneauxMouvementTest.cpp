@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "FenetreEssai.h"
+#include "Pixels.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
 #include "ui/app/MessageLog.h"
@@ -73,7 +74,46 @@ class PanneauxMouvementTest : public QObject {
         for (int c = 0; c < 3; ++c) Boite(f, "AxeDestination", c)->setText(QString::number(but[c]));
     }
 
+    static bool Rouge(QRgb p) { return qRed(p) > 100 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p); }
+
 private Q_SLOTS:
+    // With "Contrôle des collisions" checked, a jog that brings the tool down
+    // onto the base stops at the step where they meet: the log says so in red,
+    // the robot stays there, the pair is drawn in red until the next move.
+    // The item is remembered in Tarvel.ini for the next start-up.
+    void collisionStopsAJogAndShowsThePairInRed() {
+        FenetreEssai f(1);
+        Activer(f);
+        QAction* item = f.fenetre->menus().mnuCollisions;
+        QVERIFY(item->isCheckable());
+        QVERIFY(!item->isChecked());
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QCOMPARE(LireProfil("TARVEL", "Collisions", f.dossier.Chemin("Tarvel.ini")), std::string("1"));
+        QCOMPARE(Compter(ImageVue(f), Rouge), 0);
+        Saisir(f, Boite(f, "AxeRobot", 5), "90");
+        Saisir(f, Boite(f, "AxeRobot", 3), "45");
+        QCOMPARE(Valeur(f, 3), 45.0);
+        Saisir(f, Boite(f, "AxeRobot", 2), "135");
+        QCOMPARE(Journal(f).back(), std::string("Collision : Embase / Bride et pointeur"));
+        QVERIFY(f.Trouver<QWidget>("PictureVoyant_2")->isVisible());
+        QVERIFY(Valeur(f, 2) > 0 && Valeur(f, 2) < 135);
+        QVERIFY(std::fabs(Boite(f, "AxeRobot", 2)->text().toDouble() - Valeur(f, 2)) < 1e-4);
+        QTRY_VERIFY_WITH_TIMEOUT(Compter(ImageVue(f), Rouge) > 200, 5000);
+        // Out of contact, and nothing red any more.
+        Saisir(f, Boite(f, "AxeRobot", 2), "0");
+        QCOMPARE(Valeur(f, 2), 0.0);
+        QTRY_COMPARE_WITH_TIMEOUT(Compter(ImageVue(f), Rouge), 0, 5000);
+
+        FenetreEssai suivante(1, [](DossierTemporaire& d) {
+            EcrireProfil("TARVEL", "Collisions", "1", d.Chemin("Tarvel.ini"));
+        });
+        QVERIFY(suivante.fenetre->menus().mnuCollisions->isChecked());
+        QVERIFY(suivante.fenetre->etat().collisions.pret);
+        item->trigger();
+        QCOMPARE(LireProfil("TARVEL", "Collisions", f.dossier.Chemin("Tarvel.ini")), std::string("0"));
+    }
+
     void boxRoundingRule() {
         FenetreEssai f(1);
         QLineEdit* boite = Boite(f, "AxeRobot", 1);

@@ -2,12 +2,16 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 
 #include "ExecutionEssai.h"
 #include "LancerBatch.h"
 #include "base/Conventions.h"
+#include "base/Fichiers.h"
+#include "collision/Paires.h"
 #include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
+#include "mesh/LireSTL.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
@@ -214,6 +218,74 @@ TEST(Batch, TheLogKeepsItsLastThousandLines) {
               "journal :\n   Attention point inaccessible  (voyant rouge)\n");
 }
 
+// Whether objects a and b of a sample robot, its meshes read, touch with its
+// axes at `axes` (entry k - 1 for axis k).
+bool PaireEnContact(const std::string& robotFichier, const std::string& a, const std::string& b,
+                    const std::vector<double>& axes) {
+    Etat etat = essai::EtatExemple(robotFichier);
+    Robot& r = etat.robot;
+    IhmEnregistreur muet;
+    for (Element& e : r.Elements) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, muet);
+    for (int k = 1; k <= r.NB_axe; ++k) r.Elt(k).Valeur = axes[static_cast<std::size_t>(k - 1)];
+    int ia = -1, ib = -1;
+    for (int i = 0; i <= IndicePiece(r); ++i) {
+        if (NomObjet(r, i) == a) ia = i;
+        if (NomObjet(r, i) == b) ib = i;
+    }
+    EXPECT_TRUE(ia >= 0 && ib >= 0) << a << " / " << b;
+    if (ia < 0 || ib < 0) return false;
+    const std::vector<Hierarchie> h = ConstruireHierarchies(r);
+    const Hierarchie sansPiece;
+    const std::vector<ObjetCollision> objets = ObjetsCollision(r, h, etat.Piece, sansPiece);
+    PlacementsRobot travail;
+    std::vector<Repere> placements;
+    PlacerObjets(r, etat.Piece, false, travail, placements);
+    const auto i = static_cast<std::size_t>(ia), j = static_cast<std::size_t>(ib);
+    Vecteur point;
+    return ContactObjets(objets[i], placements[i], objets[j], placements[j], point);
+}
+
+// With --collisions each sample collision program stops at a step where two
+// objects meet: exit 3, the report names the line, the step and the pair, the
+// log says it in red, and the CSV ends on that step. The pair touches at the
+// CSV's last row and not at the row before; without the option the program
+// runs to its END, and so does each demo with it.
+TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
+    const std::string donnees = TARVEL_DONNEES;
+    for (const std::string nom : {"Bras6", "Scara4", "Palettiseur", "BrasRail7"}) {
+        SCOPED_TRACE(nom);
+        DossierTemporaire d;
+        const std::string programme = donnees + "/Programmes/" + nom + "_collision.v+";
+        const auto s = LancerBatch(Exemple(nom + ".dat", programme) + " --collisions --csv " + d.Chemin("t.csv"));
+        EXPECT_EQ(s.code, 3) << s.erreurs;
+        std::smatch m;
+        const std::regex rapport("\ncollision : ligne (\\d+), pas (\\d+) : (.+) / (.+)\nfin : collision\n");
+        ASSERT_TRUE(std::regex_search(s.sortie, m, rapport)) << s.sortie;
+        const int ligne = std::stoi(m[1]), pas = std::stoi(m[2]);
+        const std::string a = m[3], b = m[4];
+        EXPECT_NE(s.sortie.find("\n  Collision : " + a + " / " + b + "  (voyant rouge)\n"), std::string::npos);
+        const std::vector<std::string> lignes = Couper(d.Lire("t.csv"), '\n');
+        ASSERT_GE(lignes.size(), 4u);
+        std::vector<std::vector<double>> rangs;  // the last two rows: line, step, axes...
+        for (std::size_t i = lignes.size() - 3; i + 1 < lignes.size(); ++i) {
+            rangs.emplace_back();
+            for (const std::string& v : Couper(lignes[i], ',')) rangs.back().push_back(ConvertirStrict(v));
+        }
+        ASSERT_EQ(rangs[1][0], ligne);
+        ASSERT_EQ(rangs[1][1], pas);
+        const auto axes = [](const std::vector<double>& rang) {
+            return std::vector<double>(rang.begin() + 2, rang.end());
+        };
+        EXPECT_TRUE(PaireEnContact(nom + ".dat", a, b, axes(rangs[1])));
+        EXPECT_FALSE(PaireEnContact(nom + ".dat", a, b, axes(rangs[0])));
+
+        EXPECT_EQ(LancerBatch(Exemple(nom + ".dat", programme)).code, 0);
+        const auto demo =
+            LancerBatch(Exemple(nom + ".dat", donnees + "/Programmes/" + nom + "_demo.v+") + " --collisions");
+        EXPECT_EQ(demo.code, 0) << demo.sortie;
+    }
+}
+
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
     const std::string donnees = TARVEL_DONNEES;
@@ -243,6 +315,8 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : fichier robot introuvable : absent.dat, ni dans " + donnees + "/Robot_def/\n"},
         {Exemple("Bras6.dat", refus), 2, "tarvel-batch : mouvement refusé à la ligne 2\n"},
         {Exemple("Bras6.dat", loin), 2, "tarvel-batch : point inaccessible à la ligne 1\n"},
+        {Exemple("Bras6.dat", donnees + "/Programmes/Bras6_collision.v+") + " --collisions", 3,
+         "tarvel-batch : collision à la ligne 6\n"},
         {Exemple("Bras6.dat", bon) + " --csv " + d.Chemin("absent/t.csv"), 73, ""},
         {"--help", 0, ""},
     };

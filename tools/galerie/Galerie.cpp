@@ -1,5 +1,6 @@
 // Pictures of every sample robot in each display mode and camera preset, with
-// the grid and the tool-frame vectors on, and one picture of the whole window.
+// the grid and the tool-frame vectors on, where its sample collision program
+// stops with the collision control on, and one picture of the whole window.
 // Usage: tarvel-galerie <data folder> <output folder>   (under a display)
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,10 @@
 
 #include "base/Conventions.h"
 #include "base/Ini.h"
+#include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
+#include "session/program/Execution.h"
+#include "session/program/FichierProgramme.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
@@ -69,6 +73,44 @@ void PhotographierVerins(tarvel::FenetrePrincipale& f, const QString& nom, const
     }
 }
 
+class LignesFichier : public tarvel::SourceProgramme {
+public:
+    explicit LignesFichier(std::vector<std::string> lignes) : lignes_(std::move(lignes)) {}
+    std::optional<std::string> Ligne(int numero) override {
+        if (numero < 0 || static_cast<std::size_t>(numero) >= lignes_.size()) return std::nullopt;
+        return lignes_[static_cast<std::size_t>(numero)];
+    }
+    void Peindre(int, int32_t) override {}
+
+private:
+    std::vector<std::string> lignes_;
+};
+
+// The robot's sample collision program run with the control on, to the step
+// where it stops, the pair in red; then back where it was with the control off.
+void PhotographierCollision(tarvel::FenetrePrincipale& f, const QString& nom, const QString& sortie) {
+    std::string erreur;
+    const std::optional<std::string> texte =
+        tarvel::LireProgramme(f.etat().DossierProgramme + "/Programmes/" + nom.toStdString() + "_collision.v+", erreur);
+    if (!texte) {
+        std::cerr << erreur << "\n";
+        return;
+    }
+    std::vector<double> valeurs;
+    for (const tarvel::Element& e : f.etat().robot.Elements) valeurs.push_back(e.Valeur);
+    QAction* controle = f.menus().mnuCollisions;
+    controle->trigger();
+    LignesFichier programme(tarvel::DecouperLignes(*texte));
+    if (tarvel::ExecuterProgramme(f.etat(), f, programme) != tarvel::FinExecution::Collision) {
+        std::cerr << nom.toStdString() << " : le programme de collision ne s'arrête pas sur une collision\n";
+    }
+    Enregistrer(f, QString("%1/%2-collision.png").arg(sortie, nom));
+    controle->trigger();
+    for (std::size_t i = 0; i < valeurs.size(); ++i) f.etat().robot.Elements[i].Valeur = valeurs[i];
+    tarvel::ActualiserValeursDependantes(f.etat().robot);
+    f.etat().repereOutil = tarvel::CalculRepereOutil(f.etat().robot);
+}
+
 void Photographier(const QString& donnees, int numero, const QString& sortie) {
     QTemporaryDir dossier;
     std::filesystem::copy(donnees.toStdString(), dossier.path().toStdString(),
@@ -87,6 +129,7 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
         Enregistrer(f, QString("%1/%2-%3.png").arg(sortie, nom, modes[m]));
     }
     PhotographierVerins(f, nom, sortie);
+    PhotographierCollision(f, nom, sortie);
     const char* cameras[] = {"standard", "pince", "dessus", "dessous"};
     for (int c = 1; c < 4; ++c) {
         Cliquer(f, QString("OptionVue_%1").arg(c));

@@ -4,6 +4,8 @@
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
+#include "mesh/LireSTL.h"
+#include "session/Collisions.h"
 #include "session/Demarrage.h"
 #include "session/LectureRobot.h"
 
@@ -19,6 +21,14 @@ std::string CheminRobot(const Etat& etat, const std::string& nom) {
 }
 
 }  // namespace
+
+void ActiverCollisionsBatch(Etat& etat, ExecutionConsole& console) {
+    for (Element& e : etat.robot.Elements) {
+        EffacerMaillage(e);
+        if (!e.Fichier.empty()) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, console);
+    }
+    ActiverCollisions(etat, console, true);
+}
 
 bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionConsole& console, std::string& erreur) {
     if (fichierRobot.empty() && !FichierExiste(etat.FichierSettings())) {

@@ -58,6 +58,8 @@ std::string TexteFin(FinExecution fin) {
             return "END";
         case FinExecution::MouvementRefuse:
             return "mouvement refusé";
+        case FinExecution::Collision:
+            return "collision";
         case FinExecution::PointInaccessible:
             return "point inaccessible";
         case FinExecution::Arret:

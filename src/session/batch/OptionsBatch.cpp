@@ -31,11 +31,15 @@ Options :
                      (par défaut 50, comme le curseur « Vitesse Simulation »)
   --haute            configuration « Position Haute » du bras
   --gauche           configuration « Position Gauche » du bras
+  --collisions       contrôle les collisions à chaque pas : un pas qui met
+                     en contact deux éléments, ou un élément et la pièce,
+                     arrête le programme
   --help             affiche cette aide
 
 Codes de sortie :
   0   le programme a atteint END ou la fin du texte
   2   un mouvement a été refusé ou un point est inaccessible
+  3   collision (avec --collisions)
   64  ligne de commande incorrecte
   66  fichier illisible (programme, Tarvel.ini, robot)
   73  le fichier CSV n'a pas pu être écrit
@@ -101,6 +105,7 @@ private:
         if (nom == "--help") return &options.aide;
         if (nom == "--haute") return &options.configuration.positionHaute;
         if (nom == "--gauche") return &options.configuration.positionGauche;
+        if (nom == "--collisions") return &options.collisions;
         return nullptr;
     }
 

@@ -14,6 +14,7 @@ struct OptionsBatch {
     std::string csv;        // where to write the trajectory; "" for none
     int vitesse = 50;       // the minimum number of steps of a move, 1 to 100
     ConfigurationBras configuration;
+    bool collisions = false;  // every step checked for contact
     bool aide = false;
 };
 

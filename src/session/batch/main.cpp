@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "base/Fichiers.h"
+#include "session/Collisions.h"
 #include "session/batch/ChargerRobotBatch.h"
 #include "session/batch/ExecutionConsole.h"
 #include "session/batch/OptionsBatch.h"
@@ -13,8 +14,10 @@ namespace {
 
 using namespace tarvel;
 
-// A run that stopped early; then the exit codes of the BSD sysexits convention.
+// A run that stopped early, one that stopped on a collision; then the exit
+// codes of the BSD sysexits convention.
 constexpr int kInterrompu = 2;
+constexpr int kCollision = 3;
 constexpr int kUsage = 64;
 constexpr int kIllisible = 66;
 constexpr int kNonEcrit = 73;
@@ -33,11 +36,18 @@ std::string DossierExecutable(const char* argv0) {
 
 int Executer(Etat& etat, ExecutionConsole& console, const LecteurProgramme& lecteur) {
     const FinExecution fin = ExecuterProgramme(etat, console, console);
+    if (fin == FinExecution::Collision) {
+        const std::string texte = "collision : ligne " + std::to_string(console.DerniereLigne()) + ", pas " +
+                                  std::to_string(etat.collisions.pasCollision) + " : " +
+                                  NomsPaire(etat, etat.collisions.paireCollision) + '\n';
+        std::fputs(texte.c_str(), stdout);
+    }
     console.EcrireFin(fin);
     if (std::string erreur = console.TerminerCsv(); !erreur.empty()) return Erreur(kNonEcrit, erreur);
     if (!lecteur.Erreur().empty()) return Erreur(kIllisible, lecteur.Erreur());
     if (fin == FinExecution::FinDuTexte || fin == FinExecution::InstructionEnd) return 0;
-    return Erreur(kInterrompu, TexteFin(fin) + " à la ligne " + std::to_string(console.DerniereLigne()));
+    return Erreur(fin == FinExecution::Collision ? kCollision : kInterrompu,
+                  TexteFin(fin) + " à la ligne " + std::to_string(console.DerniereLigne()));
 }
 
 }  // namespace
@@ -63,5 +73,6 @@ int main(int argc, char** argv) {
     ExecutionConsole console(
         etat, [&lecteur] { return lecteur->LigneSuivante(); }, options->configuration, csv ? &*csv : nullptr, stdout);
     if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
+    if (options->collisions) ActiverCollisionsBatch(etat, console);
     return Executer(etat, console, *lecteur);
 }

@@ -5,6 +5,7 @@
 
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
+#include "session/Collisions.h"
 
 namespace tarvel {
 
@@ -37,6 +38,18 @@ void Montrer(Etat& etat, Ihm& ihm) {
     ihm.Redessiner();
 }
 
+void AfficherPose(const Etat& etat, Ihm& ihm) {
+    ihm.AfficherRepereOutil(etat.repereOutil);
+    for (int k = 1; k <= etat.robot.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(etat.robot.Elt(k).Valeur));
+}
+
+// The robot stays at the step that touched, shown with the pair in red.
+bool ArreterSurCollision(Etat& etat, Ihm& ihm) {
+    Montrer(etat, ihm);
+    AfficherPose(etat, ihm);
+    return false;
+}
+
 }  // namespace
 
 int NombrePas(const Etat& etat, Allure allure) {
@@ -63,14 +76,17 @@ bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
     }
     Robot& r = etat.robot;
     const int axes = r.NB_axe;
+    DebutMouvement(etat);
     for (int pas = 0; pas < nbPas; ++pas) {
         for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
+        if (CollisionAuPas(etat, pas + 1, ihm)) return ArreterSurCollision(etat, ihm);
         Montrer(etat, ihm);
     }
     for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur = etat.PositionCible[k];
+    // The exact targets may differ from the last step by a rounding.
+    if (CollisionAuPas(etat, nbPas, ihm)) return ArreterSurCollision(etat, ihm);
     Montrer(etat, ihm);
-    ihm.AfficherRepereOutil(etat.repereOutil);
-    for (int k = 1; k <= axes; ++k) ihm.EcrireAxe(k, TexteNombre(r.Elt(k).Valeur));
+    AfficherPose(etat, ihm);
     ihm.Voyant(VoyantVert, true);
     return true;
 }

@@ -15,7 +15,9 @@ enum class Allure { Normale, Courte };
 // target is outside its limits (inclusive; a NaN is outside) or a travel too
 // long to count, and changes nothing; returns false. Otherwise plays it:
 // NbPas + 1 frames, the tool frame and the jog boxes shown, the green light
-// on; returns true.
+// on; returns true. With the collision control on, a step that brings a pair
+// into contact ends the move there: logged in red, drawn, shown in the boxes,
+// no green light; returns false.
 bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure = Allure::Normale);
 
 // The number of steps of the move from PositionDepart to PositionCible: one

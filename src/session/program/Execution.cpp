@@ -128,7 +128,9 @@ std::optional<FinExecution> Execution::Deplacer(Allure allure) {
     for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
         etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
     }
-    if (!DeplacerAxes(etat_, ihm_, allure)) return FinExecution::MouvementRefuse;
+    if (!DeplacerAxes(etat_, ihm_, allure)) {
+        return etat_.collisions.pasCollision > 0 ? FinExecution::Collision : FinExecution::MouvementRefuse;
+    }
     for (int k = 1; k <= nbAxes_; ++k) etat_.PositionDepart[k] = etat_.PositionCible[k];
     return std::nullopt;
 }

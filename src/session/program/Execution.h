@@ -45,6 +45,7 @@ enum class FinExecution {
     FinDuTexte,         // every line has run
     InstructionEnd,     // an END line
     MouvementRefuse,    // a target outside an axis's limits, logged by the move
+    Collision,          // a step of a move brought two objects into contact, logged by the move
     PointInaccessible,  // a Cartesian line out of reach, logged by the solver
     Arret,              // the user's stop request, seen at a PAUSE
 };

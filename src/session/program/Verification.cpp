@@ -68,7 +68,8 @@ private:
 };
 
 bool Echec(FinExecution fin) {
-    return fin == FinExecution::MouvementRefuse || fin == FinExecution::PointInaccessible;
+    return fin == FinExecution::MouvementRefuse || fin == FinExecution::PointInaccessible ||
+           fin == FinExecution::Collision;
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace tarvel {
 // degrees about the base element's Vecteur, or about z when that vector is
 // zero or the robot has no element; then builds its facet boxes. A missing
 // file leaves an empty mesh, which is not drawn, and boxes of zero size at
-// the origin.
+// the origin. The collision control, when on, takes the new mesh.
 void ChargerPiece(Etat& etat, const std::string& chemin, double angle, const Vecteur& position, Ihm& ihm);
 
 // "&Charger Piece" once a file is chosen: the workpiece is orange again, at

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include "session/Collisions.h"
 #include "session/view/Navigation.h"
 #include "ui/app/APropos.h"
 #include "ui/app/FenetrePrincipale.h"
@@ -25,6 +26,13 @@ void FenetrePrincipale::ConnecterMenus() {
     menu(m.mnuRazLog, [this] { EffacerLog(); });
     menu(m.mnuVersion, [this] { APropos::Montrer(this); });
     menu(m.mnuChargerRobot, [this] { previsu_->Ouvrir(); });
+    menu(m.mnuCollisions, [this](bool coche) {
+        ActiverCollisions(etat_, *this, coche);
+        if (!EnregistrerCollisions(etat_)) {
+            EcrireLog("Collisions non enregistré : écriture impossible de " + etat_.FichierSettings(), VoyantRouge);
+        }
+        Pic_Paint();
+    });
     menu(m.mnuVueDessous, [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);
         Pic_Paint();

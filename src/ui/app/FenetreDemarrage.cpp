@@ -5,6 +5,7 @@
 
 #include "base/Version.h"
 #include "kinematics/Chaine.h"
+#include "session/Collisions.h"
 #include "session/Demarrage.h"
 #include "session/chooser/ChoixRobot.h"
 #include "ui/app/Accueil.h"
@@ -42,6 +43,8 @@ void FenetrePrincipale::Charger() {
     destination_->EmpilerVoyants();
     for (int i = 1; i <= kAxesMax; ++i) jog_->ImageAxe(i, 3);
     for (int i = 4; i <= kAxesMax; ++i) jog_->AfficherAxe(i, false);
+    etat_.collisions.actif = CollisionsEnregistrees(etat_);
+    menus_.mnuCollisions->setChecked(etat_.collisions.actif);
     const std::string fichier = FichierRobotDemarrage(etat_, *this);
     // Over the empty window, keeping the log's reason; the robot is set up when it closes.
     if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);

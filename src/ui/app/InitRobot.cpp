@@ -6,6 +6,7 @@
 #include "gl/ListesAffichage.h"
 #include "kinematics/ValeursDependantes.h"
 #include "mesh/LireSTL.h"
+#include "session/Collisions.h"
 #include "session/LectureRobot.h"
 #include "ui/motion/PanneauDestination.h"
 #include "ui/motion/PanneauJog.h"
@@ -76,6 +77,7 @@ bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot
     PreparerPinceOuMatrice(etat.robot, c);
     ActualiserValeursDependantes(etat.robot);
     etat.RobotCharge = true;
+    PreparerCollisions(etat, ihm);
     return true;
 }
 

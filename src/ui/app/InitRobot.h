@@ -30,7 +30,8 @@ struct CommandesRobot {
 // read and compiled element by element, `etape` running after each mesh and
 // after each list (the splash's progress), the controls are set, each jog box
 // shows its axis value, the undo pair holds the pose, the values that follow
-// the axes are brought up to date, and RobotCharge is raised.
+// the axes are brought up to date, RobotCharge is raised, and the collision
+// control, when on, is built for the robot (PreparerCollisions).
 bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
                 const std::function<void()>& etape);
 

@@ -11,6 +11,7 @@ struct Article {
     const char* nom = "";
     QAction** action = nullptr;  // the member that takes the item
     bool actif = true;
+    bool cochable = false;
 };
 
 void Menu(QMenuBar* barre, const char* legende, const char* nom, std::initializer_list<Article> articles) {
@@ -25,6 +26,7 @@ void Menu(QMenuBar* barre, const char* legende, const char* nom, std::initialize
         QAction* action = menu->addAction(a.legende);
         action->setObjectName(a.nom);
         action->setEnabled(a.actif);
+        action->setCheckable(a.cochable);
         *a.action = action;
     }
 }
@@ -61,7 +63,8 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
     p.mnuVerifier->setShortcut(QKeySequence("F7"));
     p.mnuInsererMOVEJ->setShortcut(QKeySequence("Ctrl+J"));
     p.mnuInsererMOVEA->setShortcut(QKeySequence("Ctrl+Shift+A"));
-    Menu(barre, "&Accessoire", "mnuOutil", {});
+    Menu(barre, "&Accessoire", "mnuOutil",
+         {{"Contrôle des collisions", "mnuCollisions", &m.mnuCollisions, true, true}});
     Menu(barre, "Vue", "mnuVue",
          {{"Vue Dessous", "mnuVueDessous", &m.mnuVueDessous},
           {"Vue Dessus", "mnuVueDessus", &m.mnuVueDessus},

@@ -16,6 +16,8 @@ struct ActionsMenus {
     QAction* mnuSauverProjet = nullptr;  // disabled, no command
     QAction* mnuChargerRobot = nullptr;
     QAction* mnuQuiter = nullptr;
+    // "&Accessoire"
+    QAction* mnuCollisions = nullptr;  // checkable, off by default
     // "Vue"
     QAction* mnuVueDessous = nullptr;
     QAction* mnuVueDessus = nullptr;

@@ -1,0 +1,71 @@
+#pragma once
+// The collision control as the session uses it: the hierarchies and the pairs
+// of the robot set up and of the workpiece, the pairs a move must not bring
+// into contact, and the objects last found in contact, drawn in red until the
+// next move. While the control is off nothing is built and nothing is checked.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/SortieLog.h"
+#include "collision/Controle.h"
+#include "collision/Hierarchie.h"
+#include "kinematics/PlacementsMonde.h"
+
+namespace tarvel {
+
+struct Etat;
+
+struct EtatCollisions {
+    bool actif = false;  // the menu item "Contrôle des collisions"
+    bool pret = false;   // built for the robot set up and the workpiece loaded
+
+    std::vector<Hierarchie> hierarchies;  // element i's
+    Hierarchie hierarchiePiece;
+    std::vector<PaireObjets> paires;  // elements among themselves, then each with the workpiece
+
+    std::vector<uint8_t> enContact;  // entry i: object i (the workpiece last) drawn in red
+    int pasCollision = 0;            // the step (from 1) where the last move stopped, 0 when none
+    PaireObjets paireCollision;      // the pair that stopped it
+
+    // Working storage, sized once so that a step allocates nothing.
+    std::vector<ObjetCollision> objets;
+    PlacementsRobot travail;
+    std::vector<Repere> placements;
+    std::vector<PaireObjets> pairesMouvement;
+    std::vector<ContactPaire> contacts;
+};
+
+// "<object> / <object>", and the log's "Collision : <object> / <object>".
+std::string NomsPaire(const Etat& etat, const PaireObjets& paire);
+std::string TexteCollision(const Etat& etat, const PaireObjets& paire);
+
+// After a robot set-up: with the control on, builds every hierarchy, chooses
+// the pairs and logs, without a light, each pair left alone because it touches
+// at the base pose. Off, forgets what was built.
+void PreparerCollisions(Etat& etat, SortieLog& log);
+
+// After the workpiece is loaded or unloaded: its hierarchy, when the control
+// is built.
+void PreparerPieceCollisions(Etat& etat);
+
+// The menu item as Tarvel.ini remembers it: key Collisions of [TARVEL],
+// "1" for on; anything else, or nothing, is off.
+bool CollisionsEnregistrees(const Etat& etat);
+// Writes the item's state; false when the file could not be written.
+bool EnregistrerCollisions(const Etat& etat);
+
+// The menu item: on, builds as a set-up would and logs in red every pair in
+// contact at the current pose, drawn in red; off, forgets.
+void ActiverCollisions(Etat& etat, SortieLog& log, bool actif);
+
+// At the start of a move: nothing red any more, and the pairs in contact now
+// are left out of the move's checks, so a robot in contact can move out.
+void DebutMouvement(Etat& etat);
+
+// At step `pas` of a move, the robot's values set: true when a pair left to
+// check touches; then it is drawn in red, logged in red, and the step kept.
+bool CollisionAuPas(Etat& etat, int pas, SortieLog& log);
+
+}  // namespace tarvel

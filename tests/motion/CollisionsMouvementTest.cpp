@@ -1,0 +1,185 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "IhmEnregistreur.h"
+#include "base/Conventions.h"
+#include "collision/MaillagesEssai.h"
+#include "session/Collisions.h"
+#include "session/motion/DeplacerAxes.h"
+
+namespace tarvel {
+namespace {
+
+// A unit cube "Socle" at the origin; axis 1 slides along x a carrier 2 above
+// it, which holds "Pince", a unit cube at the socle's height: Pince spans
+// [v, v + 1] in x and touches the socle for v in [-1, 1]. Axis 1 stands at
+// 5.1; its base pose is `base`.
+Etat EtatGlissiere(double base = 5.1) {
+    Etat etat;
+    Robot& r = etat.robot;
+    r.NB_axe = 1;
+    r.Element_Principaux = 2;
+    r.Elements.resize(3);
+    for (Element& e : r.Elements) e.maillage = essai::Cube();
+    r.Elt(0).Nom = "Socle";
+    Element& chariot = r.Elt(1);
+    chariot.Type_axe = AxeLineaire;
+    chariot.vecteur = {1, 0, 0};
+    chariot.Origine = {0, 0, 2};
+    chariot.Mini_axe = -10;
+    chariot.Maxi_axe = 10;
+    chariot.Valeur = 5.1;
+    chariot.Valeur_Base = base;
+    r.Elt(2).Nom = "Pince";
+    r.Elt(2).Origine = {0, 0, -2};
+    etat.RobotCharge = true;
+    etat.PositionDepart[1] = 5.1;
+    return etat;
+}
+
+// A unit cube workpiece at x = 3, in Pince's way before the socle.
+void PoserPiece(Etat& etat) {
+    etat.Piece.maillage = essai::Cube();
+    etat.Piece.vecteur = {0, 0, 1};
+    etat.Piece.Origine = {3, 0, 0};
+}
+
+bool Deplacer(Etat& etat, IhmEnregistreur& ihm, double cible) {
+    etat.PositionDepart[1] = etat.robot.Elt(1).Valeur;
+    etat.PositionCible[1] = cible;
+    return DeplacerAxes(etat, ihm);
+}
+
+// From 5.1 to -5.1 in 50 steps of 0.204: Pince reaches the workpiece at step 6
+// (v = 3.876) and the socle at step 21 (v = 0.816). Off, the move goes
+// through both.
+TEST(CollisionsMouvement, MoveStopsAtTheFirstStepInContact) {
+    const struct {
+        bool actif;
+        bool piece;
+        int pas;  // 0: the move ends on its target
+        const char* ligne;
+        int rouge;  // the object drawn in red beside Pince
+    } cas[] = {
+        {false, false, 0, nullptr, -1},
+        {false, true, 0, nullptr, -1},
+        {true, false, 21, "Collision : Socle / Pince", 0},
+        {true, true, 6, "Collision : Pince / Pièce", 3},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "actif " << c.actif << " piece " << c.piece);
+        Etat etat = EtatGlissiere();
+        if (c.piece) PoserPiece(etat);
+        IhmEnregistreur ihm;
+        ActiverCollisions(etat, ihm, c.actif);
+        ASSERT_TRUE(ihm.lignes.empty());
+        const bool fini = Deplacer(etat, ihm, -5.1);
+        EXPECT_EQ(etat.collisions.pasCollision, c.pas);
+        if (c.pas == 0) {
+            EXPECT_TRUE(fini);
+            EXPECT_EQ(etat.robot.Elt(1).Valeur, -5.1);
+            EXPECT_TRUE(ihm.lignes.empty());
+            EXPECT_TRUE(ihm.voyants[VoyantVert]);
+            continue;
+        }
+        EXPECT_FALSE(fini);
+        EXPECT_NEAR(etat.robot.Elt(1).Valeur, 5.1 - 0.204 * c.pas, 1e-9);
+        EXPECT_EQ(ihm.images, c.pas);  // the step in contact is drawn, and nothing after it
+        EXPECT_EQ(ihm.axes[1], TexteNombre(etat.robot.Elt(1).Valeur));
+        ASSERT_EQ(ihm.lignes.size(), 1u);
+        EXPECT_EQ(ihm.lignes[0].texte, c.ligne);
+        EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
+        EXPECT_FALSE(ihm.voyants[VoyantVert]);
+        std::vector<uint8_t> rouges(4, 0);
+        rouges[2] = rouges[static_cast<std::size_t>(c.rouge)] = 1;
+        EXPECT_EQ(etat.collisions.enContact, rouges);
+    }
+}
+
+// In contact with the workpiece at the start, the robot moves out, or on
+// through it; the red is gone with the next move. A new pair still stops it.
+TEST(CollisionsMouvement, RobotInContactCanMoveOut) {
+    for (double cible : {5.0, 2.5}) {
+        Etat etat = EtatGlissiere();
+        etat.robot.Elt(1).Valeur = 3.5;
+        PoserPiece(etat);
+        IhmEnregistreur ihm;
+        ActiverCollisions(etat, ihm, true);
+        ASSERT_EQ(etat.collisions.enContact[3], 1);
+        ihm.lignes.clear();
+        EXPECT_TRUE(Deplacer(etat, ihm, cible)) << cible;
+        EXPECT_EQ(etat.robot.Elt(1).Valeur, cible);
+        EXPECT_TRUE(ihm.lignes.empty());
+        EXPECT_EQ(etat.collisions.enContact, std::vector<uint8_t>(4, 0));
+    }
+    Etat etat = EtatGlissiere();
+    etat.robot.Elt(1).Valeur = 3.5;
+    PoserPiece(etat);
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    ihm.lignes.clear();
+    EXPECT_FALSE(Deplacer(etat, ihm, -5));
+    ASSERT_EQ(ihm.lignes.size(), 1u);
+    EXPECT_EQ(ihm.lignes[0].texte, "Collision : Socle / Pince");
+}
+
+// Switched on in contact, the control says so at once; a pair touching at the
+// base pose is logged without a light once and never checked.
+TEST(CollisionsMouvement, SwitchingOnReportsContactsAndBasePairs) {
+    Etat etat = EtatGlissiere();
+    etat.robot.Elt(1).Valeur = 0.5;
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    ASSERT_EQ(ihm.lignes.size(), 1u);
+    EXPECT_EQ(ihm.lignes[0].texte, "Collision : Socle / Pince");
+    EXPECT_EQ(ihm.lignes[0].voyant, VoyantRouge);
+    EXPECT_EQ(etat.collisions.enContact, (std::vector<uint8_t>{1, 0, 1, 0}));
+
+    Etat touche = EtatGlissiere(0);
+    IhmEnregistreur log;
+    ActiverCollisions(touche, log, true);
+    ASSERT_EQ(log.lignes.size(), 1u);
+    EXPECT_EQ(log.lignes[0].texte, "Collision ignorée : Socle / Pince (en contact à la position de base)");
+    EXPECT_EQ(log.lignes[0].voyant, SansVoyant);
+    EXPECT_TRUE(Deplacer(touche, log, -5.1));
+    EXPECT_EQ(log.lignes.size(), 1u);
+}
+
+// Without a robot set up there is nothing to build or check, and nothing fails.
+TEST(CollisionsMouvement, WithoutRobotNothingHappens) {
+    Etat etat;
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    EXPECT_TRUE(ihm.lignes.empty());
+    DebutMouvement(etat);
+    EXPECT_FALSE(CollisionAuPas(etat, 1, ihm));
+    EXPECT_TRUE(etat.collisions.pairesMouvement.empty());
+}
+
+// The held workpiece rests between the jaws (7 and 8 of a gripper robot): a
+// move leaves those pairs alone while it is held, not otherwise. Here the
+// workpiece touches nothing either way, so only the holding decides.
+TEST(CollisionsMouvement, HeldWorkpieceAgainstTheJawsIsLeftAlone) {
+    for (bool saisie : {true, false}) {
+        Etat etat = EtatGlissiere();
+        Robot& r = etat.robot;
+        r.Pince = 1;
+        r.Elements.resize(9);  // 3 to 6 without mesh
+        r.Element_Principaux = 8;
+        r.Elt(7).maillage = r.Elt(8).maillage = essai::Cube();
+        PoserPiece(etat);
+        etat.Piece.Origine = {0, 0, 50};
+        etat.PieceSaisie = saisie;
+        IhmEnregistreur ihm;
+        ActiverCollisions(etat, ihm, true);
+        DebutMouvement(etat);
+        const auto& p = etat.collisions.pairesMouvement;
+        for (PaireObjets jaw : {PaireObjets{7, 9}, PaireObjets{8, 9}}) {
+            EXPECT_EQ(std::count(p.begin(), p.end(), jaw), saisie ? 0 : 1) << "held " << saisie << " jaw " << jaw.a;
+        }
+        EXPECT_EQ(std::count(p.begin(), p.end(), PaireObjets{2, 9}), 1) << "held " << saisie;
+    }
+}
+
+}  // namespace
+}  // namespace tarvel

@@ -7,6 +7,7 @@
 #include "kinematics/Repere.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
+#include "session/Trajectoire.h"
 
 namespace tarvel {
 
@@ -27,6 +28,7 @@ struct Etat {
     ValeursAxes PositionDepart{};  // start and target of the last joint move
     ValeursAxes PositionCible{};
     bool PieceSaisie = false;  // the gripper holds the workpiece
+    Trajectoire trajectoire;   // the tool point's path over the last run or check
 
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file

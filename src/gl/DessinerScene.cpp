@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "gl/DessinerTrajectoire.h"
 #include "gl/InitOpenGL.h"
 #include "gl/ListesAffichage.h"
 #include "kinematics/PlacementDessin.h"
@@ -149,6 +150,7 @@ void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
     if (options.vecteurs) Vecteurs(etat.repereOutil);
+    if (options.trajectoire) DessinerTrajectoire(etat.trajectoire);
     if (!etat.PieceSaisie) Dessiner_Piece(etat);
     ParcourirRobot(etat);
     if (etat.PieceSaisie) Dessiner_Piece(etat);

@@ -15,6 +15,7 @@ struct OptionsScene {
     bool grille = true;
     bool vecteurs = false;
     int largeur = 1, hauteur = 1;  // of the surface, in pixels
+    bool trajectoire = false;      // the tool's path of the last run or check
 };
 
 // Reads the robot as it is: the values of computed axes, associated elements

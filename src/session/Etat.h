@@ -8,6 +8,7 @@
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 #include "session/Collisions.h"
+#include "session/Trajectoire.h"
 
 namespace tarvel {
 
@@ -29,6 +30,7 @@ struct Etat {
     ValeursAxes PositionCible{};
     bool PieceSaisie = false;  // the gripper holds the workpiece
     EtatCollisions collisions;
+    Trajectoire trajectoire;   // the tool point's path over the last run or check
 
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file

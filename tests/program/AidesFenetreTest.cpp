@@ -7,6 +7,7 @@
 
 #include "FenetreProgramme.h"
 #include "IhmEnregistreur.h"
+#include "Pixels.h"
 #include "session/program/Apprentissage.h"
 #include "session/program/Execution.h"
 #include "session/program/FichierProgramme.h"
@@ -48,6 +49,13 @@ std::vector<std::string> Blocs(const FenetreEssai& f) {
     return blocs;
 }
 
+// The path's yellow line and magenta line-end crosses.
+bool Trace(QRgb p) {
+    const bool jaune = qRed(p) > 240 && qGreen(p) > 190 && qGreen(p) < 235 && qBlue(p) < 40;
+    const bool magenta = qRed(p) > 240 && qGreen(p) < 20 && qBlue(p) > 240;
+    return jaune || magenta;
+}
+
 std::string DerniereLigneJournal(const FenetreEssai& f) {
     const auto lignes = LignesJournal(f);
     return lignes.empty() ? "" : lignes.back();
@@ -81,6 +89,40 @@ class AidesFenetreTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The path shows only while "Trajectoire" is ticked; unticked, or ticked
+    // with no path, the view is the same as without the option.
+    void pathShowsOnlyWhenTicked() {
+        FenetreEssai f(1);
+        Rapide(f);
+        auto* trajectoire = f.Trouver<QCheckBox>("ChkTrajectoire");
+        QVERIFY(!trajectoire->isChecked());
+        Programmer(f, "MOVEJ(30,10,-20,0,0,0)\r\nMOVEJ(-30,-10,20,0,30,0)\r\nMOVEJ(0,5,0,0,0,0)");
+        Menus(f).mnuExecute->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(AxesFenetre(f), (std::vector<double>{0, 5, 0, 0, 0, 0}), 5000);
+        const QImage sans = ImageVue(f);
+        QCOMPARE(Compter(sans, Trace), 0);
+        trajectoire->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Compter(ImageVue(f), Trace) > 200, 5000);
+        const Trajectoire chemin = f.fenetre->etat().trajectoire;
+        f.fenetre->etat().trajectoire = Trajectoire{};
+        QTRY_COMPARE_WITH_TIMEOUT(ImageVue(f), sans, 5000);
+        f.fenetre->etat().trajectoire = chemin;
+        trajectoire->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ImageVue(f), sans, 5000);
+    }
+
+    // A check draws the path it would follow, the robot left where it is.
+    void checkShowsItsPath() {
+        FenetreEssai f(1);
+        f.Trouver<QCheckBox>("ChkTrajectoire")->click();
+        const std::vector<double> axes = AxesFenetre(f);
+        QCOMPARE(Compter(ImageVue(f), Trace), 0);
+        Programmer(f, "MOVEJ(30,10,-20,0,0,0)\r\nMOVEJ(-30,-10,20,0,30,0)\r\nMOVEJ(10,200)");
+        Menus(f).mnuVerifier->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(Compter(ImageVue(f), Trace) > 200, 5000);
+        QCOMPARE(AxesFenetre(f), axes);
+    }
+
     void taughtLineGoesOnALineOfItsOwn_data() {
         QTest::addColumn<int>("bloc");
         QTest::addColumn<int>("colonne");

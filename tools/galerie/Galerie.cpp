@@ -1,6 +1,7 @@
 // Pictures of every sample robot in each display mode and camera preset, with
 // the grid and the tool-frame vectors on, where its sample collision program
-// stops with the collision control on, and one picture of the whole window.
+// stops with the collision control on, the path of its sample program, and
+// pictures of the whole window: as it opens, a taught program, a checked one.
 // Usage: tarvel-galerie <data folder> <output folder>   (under a display)
 #include <QApplication>
 #include <QCheckBox>
@@ -8,17 +9,22 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "base/Conventions.h"
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
 #include "session/program/Execution.h"
+#include "session/motion/DeplacerAxes.h"
 #include "session/program/FichierProgramme.h"
 #include "ui/app/FenetrePrincipale.h"
+#include "ui/program/TexteEditeur.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
 
@@ -111,6 +117,58 @@ void PhotographierCollision(tarvel::FenetrePrincipale& f, const QString& nom, co
     f.etat().repereOutil = tarvel::CalculRepereOutil(f.etat().robot);
 }
 
+QTextEdit& Editeur(tarvel::FenetrePrincipale& f) {
+    return *f.findChild<QTextEdit*>("Programme");
+}
+
+// The sample program's path as its check draws it, the robot where it stands.
+void PhotographierTrajectoire(tarvel::FenetrePrincipale& f, const QString& dossier, const QString& nom,
+                              const QString& sortie) {
+    std::string erreur;
+    const std::optional<std::string> texte =
+        tarvel::LireProgramme(QString("%1/Programmes/%2_demo.v+").arg(dossier, nom).toStdString(), erreur);
+    if (!texte) {
+        std::cerr << erreur << "\n";
+        return;
+    }
+    tarvel::EcrireTexteEditeur(Editeur(f), *texte);
+    f.menus().programme.mnuVerifier->trigger();
+    Enregistrer(f, QString("%1/%2-trajectoire.png").arg(sortie, nom));
+}
+
+// As a jog does: the robot moves there and the jog boxes show its values.
+void Poser(tarvel::FenetrePrincipale& f, const std::vector<double>& pose) {
+    tarvel::Etat& etat = f.etat();
+    for (int k = 1; k <= etat.robot.NB_axe; ++k) {
+        etat.PositionDepart[k] = etat.robot.Elt(k).Valeur;
+        etat.PositionCible[k] = pose[static_cast<std::size_t>(k - 1)];
+    }
+    tarvel::DeplacerAxes(etat, f);
+}
+
+// A program taught pose by pose, then checked with a last line out of reach.
+void PhotographierProgramme(tarvel::FenetrePrincipale& f, const QString& sortie) {
+    QTextEdit& editeur = Editeur(f);
+    f.etat().trajectoire = tarvel::Trajectoire{};
+    tarvel::EcrireTexteEditeur(editeur, "' Programme appris\r\n");
+    editeur.moveCursor(QTextCursor::End);
+    const tarvel::ActionsMenus& m = f.menus();
+    const std::vector<std::vector<double>> poses = {
+        {0, 0, 0, 0, 0, 0}, {25, 20, 15, 0, -35, 0}, {-20, 35, 5, 10, -40, 0}, {10, 10, 30, 0, -40, 20}};
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        Poser(f, poses[i]);
+        (i % 2 ? m.programme.mnuInsererMOVEA : m.programme.mnuInsererMOVEJ)->trigger();
+    }
+    QTest::qWait(100);
+    EnregistrerFenetre(f, sortie + "/programme-appris.png");
+    editeur.moveCursor(QTextCursor::End);
+    editeur.insertPlainText("\nMOVEA(5000,0,0,0,0,0)\nMOVEJ(0,0,0,0,0,0)");
+    Poser(f, poses[0]);
+    m.programme.mnuVerifier->trigger();
+    QTest::qWait(100);
+    EnregistrerFenetre(f, sortie + "/programme-verifie.png");
+}
+
 void Photographier(const QString& donnees, int numero, const QString& sortie) {
     QTemporaryDir dossier;
     std::filesystem::copy(donnees.toStdString(), dossier.path().toStdString(),
@@ -135,11 +193,14 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
         Cliquer(f, QString("OptionVue_%1").arg(c));
         Enregistrer(f, QString("%1/%2-vue-%3.png").arg(sortie, nom, cameras[c]));
     }
+    Cliquer(f, "OptionVue_0");
     if (numero == 1) {
-        Cliquer(f, "OptionVue_0");
         QTest::qWait(100);
         EnregistrerFenetre(f, sortie + "/fenetre-principale.png");
     }
+    Cliquer(f, "ChkTrajectoire");
+    PhotographierTrajectoire(f, dossier.path(), nom, sortie);
+    if (numero == 1) PhotographierProgramme(f, sortie);
 }
 
 }  // namespace

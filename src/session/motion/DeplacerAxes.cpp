@@ -35,6 +35,7 @@ double ArrondiPair(double v) {
 
 void Montrer(Etat& etat, Ihm& ihm) {
     etat.repereOutil = CalculRepereOutil(etat.robot);
+    etat.trajectoire.NoterPas(etat.repereOutil.Pt);
     ihm.Redessiner();
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Conventions.h"
 #include "base/Ini.h"
+#include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
 #include "session/motion/DeplacerAxes.h"
 #include "session/motion/SignalerReponse.h"
@@ -34,6 +35,11 @@ Execution::Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premi
     : etat_(etat), ihm_(ihm), programme_(programme), prochaine_(premiere) {
     etat_.Arret = false;
     nbAxes_ = NbAxesFichier(etat_.FichierRobot);
+    etat_.trajectoire.Commencer(CalculRepereOutil(etat_.robot).Pt);
+}
+
+Execution::~Execution() {
+    etat_.trajectoire.Arreter();
 }
 
 std::optional<FinExecution> Execution::Pas() {
@@ -131,6 +137,7 @@ std::optional<FinExecution> Execution::Deplacer(Allure allure) {
     if (!DeplacerAxes(etat_, ihm_, allure)) {
         return etat_.collisions.pasCollision > 0 ? FinExecution::Collision : FinExecution::MouvementRefuse;
     }
+    etat_.trajectoire.NoterFinDeLigne(etat_.repereOutil.Pt);
     for (int k = 1; k <= nbAxes_; ++k) etat_.PositionDepart[k] = etat_.PositionCible[k];
     return std::nullopt;
 }

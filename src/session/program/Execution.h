@@ -56,8 +56,12 @@ enum class FinExecution {
 class Execution {
 public:
     // Arret is cleared and the file's NB_axe read; the run starts at line
-    // `premiere` (from 0) with its arguments at 0.
+    // `premiere` (from 0) with its arguments at 0. The last path is cleared
+    // and the tool's path recorded from the current pose until the run ends.
     Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premiere = 0);
+    ~Execution();
+    Execution(const Execution&) = delete;
+    Execution& operator=(const Execution&) = delete;
 
     // Runs the lines up to the next instruction line, that one included. No
     // result: the run goes on at the line after it; otherwise how it ended.

@@ -1,5 +1,6 @@
 #include "session/program/Verification.h"
 
+#include <utility>
 #include <vector>
 
 namespace tarvel {
@@ -80,6 +81,7 @@ BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configur
     SourceVerifiee source(programme, ihm);
     BilanVerification bilan;
     bilan.fin = ExecuterProgramme(copie, ihm, source);
+    bilan.trajectoire = std::move(copie.trajectoire);
     if (Echec(bilan.fin)) {
         bilan.ligneEnEchec = source.courante;
         bilan.raison = ihm.Raison();

@@ -16,6 +16,8 @@ struct BilanVerification {
     int ligneEnEchec = -1;
     // What the run would log for that line, its red lines first.
     std::string raison;
+    // The tool's path the run would follow, up to where it would stop.
+    Trajectoire trajectoire;
 };
 
 // Runs `programme` from the current pose of a copy of `etat`, with the check

@@ -72,6 +72,7 @@ void FenetrePrincipale::ConnecterAffichage() {
     }
     connect(affichage_->CHK, &QCheckBox::clicked, this, [this] { Pic_Paint(); });
     connect(affichage_->Optiontracer, &QCheckBox::clicked, this, [this] { Pic_Paint(); });
+    connect(affichage_->ChkTrajectoire, &QCheckBox::clicked, this, [this] { Pic_Paint(); });
     for (QRadioButton* option : vue_->OptionVue) {
         connect(option, &QRadioButton::clicked, this, [this] { Pic_Paint(); });
     }

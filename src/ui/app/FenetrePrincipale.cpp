@@ -44,8 +44,10 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     pic_ = new VueGL(
         etat_,
         [this] {
-            return OptionsScene{Camera(vue_->Choisie()), affichage_->CHK->isChecked(),
-                                affichage_->Optiontracer->isChecked()};
+            OptionsScene o{Camera(vue_->Choisie()), affichage_->CHK->isChecked(),
+                           affichage_->Optiontracer->isChecked()};
+            o.trajectoire = affichage_->ChkTrajectoire->isChecked();
+            return o;
         },
         centre);
     pic_->setGeometry(RectTwips(4920, 120, 5490, 3555));

@@ -72,6 +72,8 @@ void AidesProgramme::Verifier() {
     if (!RobotPret()) return;
     SourceEditeur source(programme_, false);
     const BilanVerification bilan = VerifierProgramme(etat_, ihm_.Configuration(), source);
+    etat_.trajectoire = bilan.trajectoire;
+    ihm_.Redessiner();
     if (bilan.ligneEnEchec < 0) {
         programme_.moveCursor(QTextCursor::End);
         ihm_.EcrireLog("Vérification : aucune ligne en échec", SansVoyant);

@@ -6,7 +6,7 @@ namespace tarvel {
 
 PanneauAffichage::PanneauAffichage(QWidget* parent) : QGroupBox("Affichage", parent) {
     setObjectName("FrameAffichage");
-    setGeometry(RectTwips(120, 0, 1695, 1935));
+    setGeometry(RectTwips(120, 0, 1695, 2145));
     const char* legendes[] = {"Trait caché", "Fil de fer", "Ombrée"};
     for (int i = 0; i < 3; ++i) {
         OPT[i] = Creer<QRadioButton>(this, NomIndice("OPT", i), QRect(8, 20 + 20 * i, 100, 20));
@@ -18,6 +18,8 @@ PanneauAffichage::PanneauAffichage(QWidget* parent) : QGroupBox("Affichage", par
     CHK->setChecked(true);
     Optiontracer = Creer<QCheckBox>(this, "Optiontracer", QRect(8, 104, 100, 20));
     Optiontracer->setText("Vecteur");
+    ChkTrajectoire = Creer<QCheckBox>(this, "ChkTrajectoire", QRect(8, 124, 100, 18));
+    ChkTrajectoire->setText("Trajectoire");
 }
 
 int16_t PanneauAffichage::ModeChoisi() const {

@@ -1,5 +1,5 @@
 #pragma once
-// The "Affichage" frame (display mode, grid, vectors) and the "Vue" frame
+// The "Affichage" frame (display mode, grid, vectors, the tool's path) and the "Vue" frame
 // (camera presets).
 #include <QCheckBox>
 #include <QGroupBox>
@@ -19,6 +19,7 @@ public:
     std::array<QRadioButton*, 3> OPT{};
     QCheckBox* CHK = nullptr;
     QCheckBox* Optiontracer = nullptr;
+    QCheckBox* ChkTrajectoire = nullptr;
 };
 
 class PanneauVue : public QGroupBox {

@@ -7,6 +7,9 @@
 
 #include "ExecutionEssai.h"
 #include "base/Conventions.h"
+#include "base/Fichiers.h"
+#include "mesh/LireSTL.h"
+#include "session/Collisions.h"
 #include "session/program/Verification.h"
 
 namespace tarvel {
@@ -96,6 +99,30 @@ std::string LireTexte(const std::string& chemin) {
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// With the collision control on, the check stops where a run stops, at the
+// line whose move brings two elements into contact, and says which.
+TEST(Verification, StopsAtTheCollisionARunStopsAt) {
+    Etat etat = EtatExemple("Bras6.dat");
+    IhmEnregistreur ihm;
+    for (Element& e : etat.robot.Elements) {
+        if (!e.Fichier.empty()) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, ihm);
+    }
+    ActiverCollisions(etat, ihm, true);
+    ASSERT_TRUE(etat.collisions.pret);
+    const std::string texte = LireTexte(std::string(TARVEL_DONNEES) + "/Programmes/Bras6_collision.v+");
+    const Etat avant = etat;
+    SourceTexte verifiee(texte);
+    const BilanVerification bilan = VerifierProgramme(etat, {}, verifiee);
+    EXPECT_EQ(bilan.fin, FinExecution::Collision);
+    EXPECT_EQ(Axes(etat), Axes(avant));
+
+    const RunComplet run(avant, texte, {});
+    ASSERT_EQ(run.fin, FinExecution::Collision);
+    EXPECT_EQ(bilan.ligneEnEchec, run.source.numeros.back());
+    EXPECT_EQ(run.ihm.lignes.back().texte.rfind("Collision : ", 0), 0u) << run.ihm.lignes.back().texte;
+    EXPECT_NE(bilan.raison.find(run.ihm.lignes.back().texte), std::string::npos) << bilan.raison;
 }
 
 // The sample programs on their robots, and one whose lines lean on the

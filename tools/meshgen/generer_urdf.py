@@ -565,9 +565,11 @@ def lignes_materiau(robot, lien_, deja):
             '      </material>']
 
 
-def inertie(lien_):
-    """A plausible mass and inertia: a solid box of the link's size."""
-    points = [p for t in lien_['forme']().triangles for p in t]
+def inertie(lien_, reperes, centre):
+    """A plausible mass and inertia: a solid box of the link's size, in the
+    link frame, about the middle of its mesh."""
+    points = [vers_repere(reperes[lien_['nom']], p)
+              for t in lien_['forme']().triangles for p in t]
     cote = [(max(p[i] for p in points) - min(p[i] for p in points)) / 1000
             for i in range(3)]
     masse = max(0.2, round(700 * cote[0] * cote[1] * cote[2], 2))
@@ -575,19 +577,20 @@ def inertie(lien_):
          masse * (cote[0] ** 2 + cote[2] ** 2) / 12,
          masse * (cote[0] ** 2 + cote[1] ** 2) / 12]
     return ['    <inertial>',
+            '      ' + texte_origine(centre, tours()),
             '      <mass value="%s"/>' % nombre(masse, 2),
             '      <inertia ixx="%s" ixy="0" ixz="0" iyy="%s" iyz="0"'
             ' izz="%s"/>' % tuple(nombre(x, 5) for x in i),
             '    </inertial>']
 
 
-def lignes_lien(robot, lien_, visuels, deja, racine):
+def lignes_lien(robot, lien_, reperes, visuels, deja, racine):
     if lien_['forme'] is None:
         return ['  <link name="%s"/>' % lien_['nom']]
     lignes = ['  <link name="%s">' % lien_['nom']]
-    if not racine:
-        lignes += inertie(lien_)
     visuel = visuels[lien_['nom']]
+    if not racine:   # a root with a mass means nothing to a fixed base
+        lignes += inertie(lien_, reperes, visuel[0])
     if lien_['role'] != 'collision':
         lignes += lignes_geometrie('visual', robot, lien_, visuel,
                                    lignes_materiau(robot, lien_, deja))
@@ -638,7 +641,8 @@ def texte_urdf(robot, reperes, visuels):
                    '  </material>']
     deja = set()
     for i, lien_ in enumerate(robot['liens']):
-        lignes += lignes_lien(robot, lien_, visuels, deja, i == 0)
+        lignes += lignes_lien(robot, lien_, reperes, visuels, deja,
+                             i == 0)
     for a in robot['articulations']:
         lignes += lignes_articulation(a, reperes)
     lignes.append('</robot>')

@@ -96,11 +96,10 @@ private:
 };
 
 void VerifierAbsents(const std::vector<std::string>& chemins, const std::string& dat) {
+    std::error_code e;
+    if (fs::exists(dat, e)) throw RefusImport("le robot existe déjà (" + dat + ") : --remplacer pour le remplacer");
     for (const std::string& c : chemins) {
-        std::error_code e;
-        if (!fs::exists(c, e)) continue;
-        if (c == dat) throw RefusImport("le robot existe déjà (" + c + ") : --remplacer pour le remplacer");
-        throw RefusImport("le fichier " + c + " existe déjà : --remplacer pour le remplacer");
+        if (fs::exists(c, e)) throw RefusImport("le fichier " + c + " existe déjà : --remplacer pour le remplacer");
     }
 }
 

@@ -119,6 +119,10 @@ Transfo DepuisElement(const Repere& element, const Repere& elementZero, const Tr
     return t;
 }
 
+void PrintTo(const Cas& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class CadresImport : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(CadresImport, ChaqueLienEtLaPointeSuiventLeModeleUrdf) {

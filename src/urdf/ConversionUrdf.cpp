@@ -102,6 +102,7 @@ struct Plan {
     Vecteur point;  // the element's frame at the zero pose: a translation to this point
     Triangles triangles;
     std::optional<CouleurRGB> couleur;
+    bool bouche = false;  // a filler up to the jaws: no link, no mesh by design
 };
 
 class Conversion {
@@ -269,7 +270,7 @@ private:
             for (int i = nbAxes_ + 1; i < kMachoire1; ++i) {
                 Element e;
                 e.Nom = "Vide " + std::to_string(i);
-                plans_.push_back(Plan{std::move(e), {}, {}, std::nullopt});
+                plans_.push_back(Plan{std::move(e), {}, {}, std::nullopt, true});
             }
             Machoire(*p.maitre, 1);
             Machoire(*p.mime, p.multiplicateur);
@@ -386,9 +387,11 @@ private:
         std::set<std::string> fichiers;
         for (Plan& p : plans_) {
             Element& e = p.element;
+            // The drawing skips an element without mesh, and its placement
+            // with it: a single point keeps the chain.
             if (p.triangles.empty()) {
                 p.triangles.assign(3, Vecteur{});
-                r_.notes.push_back("élément " + std::to_string(robot.Elements.size()) + " (" + e.Nom +
+                if (!p.bouche) r_.notes.push_back("élément " + std::to_string(robot.Elements.size()) + " (" + e.Nom +
                                    ") sans maillage : un point le remplace");
             }
             e.maillage = MaillageDe(p.triangles);

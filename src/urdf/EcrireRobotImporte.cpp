@@ -46,7 +46,7 @@ PlaceListe ChercherListe(const std::string& ini, const std::string& nom, const s
     }
     for (int k = 1; k <= n; ++k) {
         const std::string section = "Robot" + std::to_string(k);
-        if (MemeNom(f.Lire(section, "Fichier"), fichier)) return {k, true};
+        if (f.Lire(section, "Fichier") == fichier) return {k, true};
         if (MemeNom(f.Lire(section, "Nom"), nom)) {
             throw RefusImport("Tarvel.ini nomme déjà « " + nom + " » le robot " + std::to_string(k) + " (" +
                               f.Lire(section, "Fichier") + ") : choisir un autre nom avec --nom");

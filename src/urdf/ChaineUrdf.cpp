@@ -61,19 +61,28 @@ std::string Embranchement(const urdf::ModelInterface& modele, const PaireMachoir
     return a[n - 1];
 }
 
-std::string PointeSeule(const urdf::ModelInterface& modele, const std::vector<PaireMachoires>& paires) {
+std::vector<std::string> Pointes(const urdf::ModelInterface& modele, const std::vector<PaireMachoires>& paires) {
     std::vector<std::string> feuilles;
     for (const std::string& f : Feuilles(modele)) {
         if (!SousMachoire(modele, f, paires)) feuilles.push_back(f);
     }
+    if (feuilles.empty() && !paires.empty()) feuilles.push_back(Embranchement(modele, paires.front()));
+    return feuilles;
+}
+
+std::string PointeSeule(const urdf::ModelInterface& modele, const std::vector<PaireMachoires>& paires) {
+    const std::vector<std::string> feuilles = Pointes(modele, paires);
     if (feuilles.size() == 1) return feuilles.front();
-    if (feuilles.empty() && !paires.empty()) return Embranchement(modele, paires.front());
     std::string liste;
     for (const std::string& f : feuilles) liste += (liste.empty() ? "" : ", ") + f;
     throw RefusImport("plusieurs bouts de chaîne possibles (" + liste + ") : choisir le bout avec --pointe LIEN");
 }
 
 }  // namespace
+
+std::vector<std::string> PointesPossibles(const urdf::ModelInterface& modele) {
+    return Pointes(modele, PairesPossibles(modele));
+}
 
 ChaineUrdf ChoisirChaine(const urdf::ModelInterface& modele, const std::string& pointe) {
     ChaineUrdf c;

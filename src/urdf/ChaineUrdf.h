@@ -25,6 +25,10 @@ inline bool Mobile(const urdf::Joint& j) {
     return j.type == urdf::Joint::REVOLUTE || j.type == urdf::Joint::CONTINUOUS || j.type == urdf::Joint::PRISMATIC;
 }
 
+// The links that may end the chain: the leaves, less those under a pair of
+// jaws; with no other leaf, the link where the jaws' branches part.
+std::vector<std::string> PointesPossibles(const urdf::ModelInterface& modele);
+
 // The tip is `pointe` when given, otherwise the single leaf once the leaves
 // under a pair of jaws are set aside; with no other leaf, the link where the
 // jaws' branches part. Refused (RefusImport): an unknown link, several

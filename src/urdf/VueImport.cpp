@@ -47,13 +47,14 @@ float TroisChiffres(double v) {
 void ChoisirVue(RobotImporte& importe) {
     const Boite3 b = Encombrement(importe.robot);
     // The camera, 20 units away with a 10 degree field, sees about 3.5 units
-    // of height: the robot, turned about its base, takes some 2.8 of them.
+    // of height: the robot's height or the span it sweeps about its base
+    // takes some 3.6 of them, as the sample robots' views do.
     const double taille = std::max({b.haut.z - b.bas.z, 2 * b.portee, 1.0});
     Vue& v = importe.vue;
     v.xm = 20;
     v.ym = 0;
     v.zm = 30;
-    v.Zoom = TroisChiffres(2.8 / taille);
+    v.Zoom = TroisChiffres(3.6 / taille);
     v.PosX = static_cast<float>(std::round(-(b.haut.z + b.bas.z) / 2));
     v.PosY = 0;
     // The grid reaches a little past the robot, in tens of steps.

@@ -1,10 +1,10 @@
 #pragma once
 // The chain an imported robot follows: from the root link to the tip, and the
 // pairs of joints that may be a gripper's jaws.
+#include <urdf_model/model.h>
+
 #include <string>
 #include <vector>
-
-#include <urdf_model/model.h>
 
 namespace tarvel {
 
@@ -16,9 +16,9 @@ struct PaireMachoires {
 };
 
 struct ChaineUrdf {
-    std::string pointe;                                 // the tip link
+    std::string pointe;                                    // the tip link
     std::vector<urdf::JointConstSharedPtr> articulations;  // root to tip, fixed joints included
-    std::vector<PaireMachoires> paires;                 // possible jaws, in the order of the file's joints
+    std::vector<PaireMachoires> paires;                    // possible jaws, in the order of the file's joints
 };
 
 inline bool Mobile(const urdf::Joint& j) {

@@ -166,7 +166,8 @@ private:
             }
         }
         nbAxes_ = Dernier();
-        for (std::size_t i = derniere; i < articulations.size(); ++i) rigides_.insert(articulations[i]->child_link_name);
+        for (std::size_t i = derniere; i < articulations.size(); ++i)
+            rigides_.insert(articulations[i]->child_link_name);
     }
 
     int Dernier() const { return static_cast<int>(plans_.size()) - 1; }
@@ -211,7 +212,8 @@ private:
     // value the elements compute.
     void Calcule(const urdf::Joint& j, Element& e) {
         const std::string& maitre = j.mimic->joint_name;
-        auto k = std::find_if(plans_.begin(), plans_.end(), [&](const Plan& p) { return p.element.Nom == LienEnfant(maitre); });
+        auto k = std::find_if(plans_.begin(), plans_.end(),
+                              [&](const Plan& p) { return p.element.Nom == LienEnfant(maitre); });
         if (k == plans_.end() || !enChaine_.count(maitre)) {
             throw RefusImport("l'articulation " + j.name + " imite " + maitre +
                               ", qui n'est pas un axe de la chaîne placé avant elle");
@@ -226,7 +228,8 @@ private:
         e.Type_axe = AxeCalcule;
         e.CalculAxe = {0.0f};
         if (m.Type_axe == AxeCalcule) {
-            for (std::size_t c = 1; c < m.CalculAxe.size(); ++c) e.CalculAxe.push_back(static_cast<float>(signe * m.CalculAxe[c]));
+            for (std::size_t c = 1; c < m.CalculAxe.size(); ++c)
+                e.CalculAxe.push_back(static_cast<float>(signe * m.CalculAxe[c]));
         } else {
             e.CalculAxe.push_back(static_cast<float>(signe * indice));
         }
@@ -262,8 +265,8 @@ private:
         for (const PaireMachoires& p : chaine_.paires) {
             if (!PinceValide(p)) continue;
             if (nbAxes_ > kMachoire1 - 1) {
-                r_.notes.push_back("pas de pince possible avec " + std::to_string(nbAxes_) + " axes : " +
-                                   p.maitre->name + " et " + p.mime->name + " sont figées");
+                r_.notes.push_back("pas de pince possible avec " + std::to_string(nbAxes_) +
+                                   " axes : " + p.maitre->name + " et " + p.mime->name + " sont figées");
                 return;
             }
             pince_ = p;
@@ -343,7 +346,8 @@ private:
             const bool visuel = !l->visual_array.empty();
             const std::size_t n = visuel ? l->visual_array.size() : l->collision_array.size();
             for (std::size_t k = 0; k < n; ++k) {
-                const urdf::GeometrySharedPtr& g = visuel ? l->visual_array[k]->geometry : l->collision_array[k]->geometry;
+                const urdf::GeometrySharedPtr& g =
+                    visuel ? l->visual_array[k]->geometry : l->collision_array[k]->geometry;
                 const urdf::Pose& pose = visuel ? l->visual_array[k]->origin : l->collision_array[k]->origin;
                 if (!g) continue;
                 Ajouter(p, *l, *g, pose);
@@ -391,8 +395,9 @@ private:
             // with it: a single point keeps the chain.
             if (p.triangles.empty()) {
                 p.triangles.assign(3, Vecteur{});
-                if (!p.bouche) r_.notes.push_back("élément " + std::to_string(robot.Elements.size()) + " (" + e.Nom +
-                                   ") sans maillage : un point le remplace");
+                if (!p.bouche)
+                    r_.notes.push_back("élément " + std::to_string(robot.Elements.size()) + " (" + e.Nom +
+                                       ") sans maillage : un point le remplace");
             }
             e.maillage = MaillageDe(p.triangles);
             e.Couleur = p.couleur.value_or(kGris);
@@ -422,9 +427,9 @@ private:
     const ChaineUrdf chaine_;
     std::map<std::string, Repere> zero_;  // each link's frame at the zero pose, in the base frame
     std::vector<Plan> plans_;
-    std::set<std::string> enChaine_;        // the chain's joints
-    std::vector<std::string> liensOutil_;   // the chain's links after the last axis
-    std::set<std::string> rigides_;         // the chain's links that move with the last axis
+    std::set<std::string> enChaine_;       // the chain's joints
+    std::vector<std::string> liensOutil_;  // the chain's links after the last axis
+    std::set<std::string> rigides_;        // the chain's links that move with the last axis
     std::optional<PaireMachoires> pince_;
     int nbAxes_ = 0;
     RobotImporte r_;

@@ -2,11 +2,11 @@
 // A URDF model turned into our robot record: the chain from the root to the
 // tip as elements expressed at the chain's zero pose in the base frame, each
 // element's mesh gathered from its links and moved into that frame.
+#include <urdf_model/model.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <urdf_model/model.h>
 
 #include "robot/Robot.h"
 

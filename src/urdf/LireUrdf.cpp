@@ -78,7 +78,8 @@ void VerifierMimique(const urdf::ModelInterface& modele, const urdf::Joint& j) {
 
 void VerifierArticulations(const urdf::ModelInterface& modele) {
     for (const auto& [nom, j] : modele.joints_) {
-        if (j->type == urdf::Joint::PLANAR) throw RefusImport("l'articulation " + nom + " est plane : non prise en charge");
+        if (j->type == urdf::Joint::PLANAR)
+            throw RefusImport("l'articulation " + nom + " est plane : non prise en charge");
         if (j->type == urdf::Joint::FLOATING) {
             throw RefusImport("l'articulation " + nom + " est flottante : non prise en charge");
         }

@@ -1,10 +1,10 @@
 #pragma once
 // Reading a URDF file into urdfdom's model, with the checks of what an
 // imported robot cannot hold: anything refused throws RefusImport.
-#include <string>
-
 #include <urdf_model/model.h>
 #include <urdf_world/types.h>
+
+#include <string>
 
 namespace tarvel {
 

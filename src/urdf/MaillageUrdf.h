@@ -1,10 +1,10 @@
 #pragma once
 // The geometry of a link's visual or collision element as triangles: mesh
 // files found and read, boxes, cylinders and spheres cut into facets.
+#include <urdf_model/link.h>
+
 #include <string>
 #include <vector>
-
-#include <urdf_model/link.h>
 
 #include "geometry/Vecteur.h"
 

@@ -8,9 +8,9 @@
 namespace tarvel {
 
 struct OptionsUrdf {
-    std::string urdf;      // the URDF file
+    std::string urdf;  // the URDF file
     OptionsImport import;
-    std::string dossier;   // holds Tarvel.ini and Robot_def/; "" for the executable's folder
+    std::string dossier;  // holds Tarvel.ini and Robot_def/; "" for the executable's folder
     bool remplacer = false;
     bool aide = false;
 };

@@ -47,8 +47,9 @@ float TroisChiffres(double v) {
 void ChoisirVue(RobotImporte& importe) {
     const Boite3 b = Encombrement(importe.robot);
     // The camera, 20 units away with a 10 degree field, sees about 3.5 units
-    // of height: the robot's height or the span it sweeps about its base
-    // takes some 3.6 of them, as the sample robots' views do.
+    // of height. The larger of the robot's height and the span it sweeps
+    // about its base, scaled to 3.6 units, fits once turned and tilted as
+    // the sample robots' views are.
     const double taille = std::max({b.haut.z - b.bas.z, 2 * b.portee, 1.0});
     Vue& v = importe.vue;
     v.xm = 20;

@@ -27,8 +27,10 @@ void Rapport(const RobotImporte& importe, const BilanEcriture& bilan) {
     std::printf("robot « %s » importé : %d axes, %d éléments%s\n", r.Nom.c_str(), r.NB_axe, r.DernierElement() + 1,
                 r.Pince ? ", pince (éléments 7 et 8)" : "");
     for (const std::string& f : bilan.ecrits) std::printf("écrit : %s\n", f.c_str());
-    if (!bilan.ajoute) std::printf("déjà dans la liste de Tarvel.ini (robot %d)\n", bilan.numero);
-    else std::printf("ajouté à la liste de Tarvel.ini (robot %d)\n", bilan.numero);
+    if (!bilan.ajoute)
+        std::printf("déjà dans la liste de Tarvel.ini (robot %d)\n", bilan.numero);
+    else
+        std::printf("ajouté à la liste de Tarvel.ini (robot %d)\n", bilan.numero);
     for (const std::string& n : importe.notes) std::printf("note : %s\n", n.c_str());
 }
 

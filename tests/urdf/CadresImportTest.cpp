@@ -3,7 +3,6 @@
 // carries it, the tip on the tool frame, the mesh vertices where the URDF
 // puts them.
 #include <gtest/gtest.h>
-
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -171,9 +170,12 @@ TEST_P(CadresImport, ChaqueLienEtLaPointeSuiventLeModeleUrdf) {
         ProcheVecteur(outil.Pt, Mm(bout.t), kToleranceMm, "tool point");
         // The tool frame is the tip's frame less its fixed turn at the zero pose.
         for (int col = 0; col < 3; ++col) {
-            const Vecteur attendu = {bout.r[0][0] * boutZero.r[col][0] + bout.r[0][1] * boutZero.r[col][1] + bout.r[0][2] * boutZero.r[col][2],
-                                     bout.r[1][0] * boutZero.r[col][0] + bout.r[1][1] * boutZero.r[col][1] + bout.r[1][2] * boutZero.r[col][2],
-                                     bout.r[2][0] * boutZero.r[col][0] + bout.r[2][1] * boutZero.r[col][1] + bout.r[2][2] * boutZero.r[col][2]};
+            const Vecteur attendu = {bout.r[0][0] * boutZero.r[col][0] + bout.r[0][1] * boutZero.r[col][1] +
+                                         bout.r[0][2] * boutZero.r[col][2],
+                                     bout.r[1][0] * boutZero.r[col][0] + bout.r[1][1] * boutZero.r[col][1] +
+                                         bout.r[1][2] * boutZero.r[col][2],
+                                     bout.r[2][0] * boutZero.r[col][0] + bout.r[2][1] * boutZero.r[col][1] +
+                                         bout.r[2][2] * boutZero.r[col][2]};
             const Vecteur obtenu = col == 0 ? outil.Vx : col == 1 ? outil.Vy : outil.Vz;
             ProcheVecteur(obtenu, attendu, kToleranceAxes, "tool axis " + std::to_string(col));
         }

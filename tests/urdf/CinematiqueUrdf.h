@@ -1,13 +1,13 @@
 #pragma once
 // The test's own forward kinematics over urdfdom's model, in metres and
 // radians, to hold the converted robot against.
+#include <urdf_model/model.h>
+
 #include <array>
 #include <cmath>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <urdf_model/model.h>
 
 namespace tarvel::essai {
 

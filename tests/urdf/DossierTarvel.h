@@ -11,7 +11,8 @@
 
 namespace tarvel::essai {
 
-inline const char* const kTarvelIni = "[TARVEL]\r\nNB_robot=1\r\nRobot_Act=1\r\n\r\n[Robot1]\r\nNom=Bras six axes\r\nFichier=Bras6.dat\r\n";
+inline const char* const kTarvelIni =
+    "[TARVEL]\r\nNB_robot=1\r\nRobot_Act=1\r\n\r\n[Robot1]\r\nNom=Bras six axes\r\nFichier=Bras6.dat\r\n";
 
 inline void PreparerTarvel(const DossierTemporaire& d) {
     d.Ecrire("Tarvel.ini", kTarvelIni);

@@ -1,9 +1,8 @@
 // The import written beside the program: the robot file reads back as the
 // converted robot, the meshes as its meshes, Tarvel.ini lists it once; a
 // failed import leaves every file as it was.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "DossierTarvel.h"
 #include "RobotsEssai.h"
@@ -84,7 +83,8 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
         LireSTL(d.Chemin("Robot_def/" + e.Fichier), m, 0, log);
         ASSERT_EQ(m.NbVertex, a.maillage.NbVertex) << quoi << log.lignes;
         for (int32_t k = 0; k < m.NbVertex; ++k) {
-            const Vecteur &v = m.Vertex[static_cast<std::size_t>(k)], &w = a.maillage.Vertex[static_cast<std::size_t>(k)];
+            const Vecteur &v = m.Vertex[static_cast<std::size_t>(k)],
+                          &w = a.maillage.Vertex[static_cast<std::size_t>(k)];
             // Binary STL holds single-precision numbers.
             ASSERT_NEAR(v.x, w.x, 1e-4) << quoi;
             ASSERT_NEAR(v.y, w.y, 1e-4) << quoi;
@@ -99,7 +99,8 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Robots, EcritureImport,
-                         ::testing::Values(Relu{"scara", essai::kScara, ""}, Relu{"bras_deporte", essai::kBrasDeporte, ""},
+                         ::testing::Values(Relu{"scara", essai::kScara, ""},
+                                           Relu{"bras_deporte", essai::kBrasDeporte, ""},
                                            Relu{"bras_calcule", essai::kBrasCalcule, "pointe"}),
                          [](const auto& info) { return std::string(info.param.nom); });
 

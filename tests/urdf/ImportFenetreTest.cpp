@@ -107,9 +107,10 @@ private Q_SLOTS:
     void UnFichierRefuseLaisseLeRobotCourant() {
         FenetreEssai f;
         const std::string avant = f.fenetre->etat().robot.Nom;
-        RepondreFichier(f.dossier.Ecrire("plan.urdf", "<robot name=\"p\"><link name=\"a\"/><link name=\"b\"/><joint "
-                                                      "name=\"glisse\" type=\"planar\"><parent link=\"a\"/><child "
-                                                      "link=\"b\"/></joint></robot>"));
+        RepondreFichier(f.dossier.Ecrire("plan.urdf",
+                                         "<robot name=\"p\"><link name=\"a\"/><link name=\"b\"/><joint "
+                                         "name=\"glisse\" type=\"planar\"><parent link=\"a\"/><child "
+                                         "link=\"b\"/></joint></robot>"));
         f.fenetre->menus().mnuImporterUrdf->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(JournalContient(f, "Import refusé : l'articulation glisse est plane"), kAttente);
         QCOMPARE(f.fenetre->etat().robot.Nom, avant);

@@ -1,9 +1,8 @@
 // Where the import finds a link's mesh and how it reads it: package:// names
 // through the URDF's folders and --paquets, STL through our reader, OBJ and
 // COLLADA through Assimp in the units the file declares.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
 #include "RobotsEssai.h"
@@ -106,7 +105,10 @@ TEST(PaquetsMaillage, LesNomsPackageSontCherchesDansLesPaquetsDonnes) {
         EXPECT_GT(r.robot.Elt(0).maillage.NbFacettes, 1) << paquets;
     }
     // In place, the URDF's own folder lies inside the package.
-    EXPECT_GT(ConvertirFichierUrdf(d.Chemin("paquets/bras_deporte/urdf/bras_deporte.urdf"), {}).robot.Elt(0).maillage.NbFacettes, 1);
+    EXPECT_GT(ConvertirFichierUrdf(d.Chemin("paquets/bras_deporte/urdf/bras_deporte.urdf"), {})
+                  .robot.Elt(0)
+                  .maillage.NbFacettes,
+              1);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // tarvel-urdf run as a user would: its exit codes and what it prints.
 #include <sys/wait.h>
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 #include "DossierTarvel.h"
 #include "RobotsEssai.h"
@@ -19,7 +18,8 @@ struct Sortie {
 
 Sortie Lancer(const std::string& arguments) {
     DossierTemporaire d;
-    const std::string commande = std::string(TARVEL_URDF) + " " + arguments + " 2>" + d.Chemin("erreurs") + " </dev/null";
+    const std::string commande =
+        std::string(TARVEL_URDF) + " " + arguments + " 2>" + d.Chemin("erreurs") + " </dev/null";
     Sortie s;
     std::FILE* f = ::popen(commande.c_str(), "r");
     if (!f) return s;
@@ -64,19 +64,20 @@ void PrintTo(const Appel& a, std::ostream* os) {
 
 INSTANTIATE_TEST_SUITE_P(
     Appels, LigneDeCommande,
-    ::testing::Values(Appel{"aide", "--help", 0, "Usage : tarvel-urdf"},
-                      Appel{"sans_fichier", "--dossier @", 2, "aucun fichier URDF"},
-                      Appel{"option_inconnue", essai::kScara + " --vite", 2, "option inconnue : --vite"},
-                      Appel{"valeur_manquante", essai::kScara + " --pointe", 2, "--pointe attend une valeur"},
-                      Appel{"deux_fichiers", essai::kScara + " " + essai::kScara, 2, "un seul fichier"},
-                      Appel{"xacro", "XACRO --dossier @", 1, "développer avec xacro"},
-                      Appel{"fichier_absent", "/nulle/part.urdf --dossier @", 1, "fichier illisible"},
-                      Appel{"pointe_absente", essai::kScara + " --pointe rien --dossier @", 1, "le lien rien n'existe pas"},
-                      Appel{"import", essai::kScara + " --dossier @", 0, "ajouté à la liste de Tarvel.ini (robot 2)"},
-                      Appel{"nom", essai::kBrasDeporte + " '--nom=Bras essai' --dossier=@", 0,
-                            "robot « Bras essai » importé : 6 axes, 10 éléments, pince"},
-                      Appel{"notes", "CALCULE --pointe pointe --dossier @", 0,
-                            "note : articulation charniere hors de la chaîne : figée à zéro dans l'élément 1 (colonne)"}),
+    ::testing::Values(
+        Appel{"aide", "--help", 0, "Usage : tarvel-urdf"},
+        Appel{"sans_fichier", "--dossier @", 2, "aucun fichier URDF"},
+        Appel{"option_inconnue", essai::kScara + " --vite", 2, "option inconnue : --vite"},
+        Appel{"valeur_manquante", essai::kScara + " --pointe", 2, "--pointe attend une valeur"},
+        Appel{"deux_fichiers", essai::kScara + " " + essai::kScara, 2, "un seul fichier"},
+        Appel{"xacro", "XACRO --dossier @", 1, "développer avec xacro"},
+        Appel{"fichier_absent", "/nulle/part.urdf --dossier @", 1, "fichier illisible"},
+        Appel{"pointe_absente", essai::kScara + " --pointe rien --dossier @", 1, "le lien rien n'existe pas"},
+        Appel{"import", essai::kScara + " --dossier @", 0, "ajouté à la liste de Tarvel.ini (robot 2)"},
+        Appel{"nom", essai::kBrasDeporte + " '--nom=Bras essai' --dossier=@", 0,
+              "robot « Bras essai » importé : 6 axes, 10 éléments, pince"},
+        Appel{"notes", "CALCULE --pointe pointe --dossier @", 0,
+              "note : articulation charniere hors de la chaîne : figée à zéro dans l'élément 1 (colonne)"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // The default folder is the one beside the executable; here, one given, and a

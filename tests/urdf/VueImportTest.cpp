@@ -1,9 +1,8 @@
 // The view written for an imported robot shows the whole robot: every vertex
 // at the base pose falls inside the camera's field, and the robot is not lost
 // in a corner of it.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <numbers>
 
 #include "RobotsEssai.h"
@@ -53,7 +52,8 @@ TEST_P(VueImport, ToutLeRobotEstDansLeChampDeLaCamera) {
     for (int i = 0; i <= importe.robot.DernierElement(); ++i) {
         const Maillage& m = importe.robot.Elt(i).maillage;
         for (int32_t k = 0; k < m.NbVertex; ++k) {
-            const auto [x, y] = Ecran(importe.vue, Point(p.maillage[static_cast<std::size_t>(i)], m.Vertex[static_cast<std::size_t>(k)]));
+            const auto [x, y] = Ecran(
+                importe.vue, Point(p.maillage[static_cast<std::size_t>(i)], m.Vertex[static_cast<std::size_t>(k)]));
             // The view is wider than it is high: the height is what limits.
             ASSERT_LE(std::fabs(y), demiChamp) << "element " << i;
             ASSERT_LE(std::fabs(x), 1.3 * demiChamp) << "element " << i;
@@ -65,7 +65,8 @@ TEST_P(VueImport, ToutLeRobotEstDansLeChampDeLaCamera) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Robots, VueImport,
-                         ::testing::Values(Robot3{"scara", *LireFichier(essai::kScara), std::string(TARVEL_DONNEES) + "/urdf/scara", ""},
+                         ::testing::Values(Robot3{"scara", *LireFichier(essai::kScara),
+                                                  std::string(TARVEL_DONNEES) + "/urdf/scara", ""},
                                            Robot3{"bras_deporte", *LireFichier(essai::kBrasDeporte),
                                                   std::string(TARVEL_DONNEES) + "/urdf/bras_deporte/urdf", ""},
                                            Robot3{"bras_calcule", essai::kBrasCalcule, "/", "pointe"}),

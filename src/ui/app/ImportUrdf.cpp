@@ -24,8 +24,8 @@ std::optional<std::string> ChoisirPointe(QWidget* parent, const urdf::ModelInter
     QStringList liste;
     for (const std::string& p : pointes) liste << QString::fromStdString(p);
     bool ok = false;
-    const QString choix = QInputDialog::getItem(parent, "Importer un robot URDF", "Lien au bout de la chaîne :", liste,
-                                                0, false, &ok);
+    const QString choix =
+        QInputDialog::getItem(parent, "Importer un robot URDF", "Lien au bout de la chaîne :", liste, 0, false, &ok);
     if (!ok) return std::nullopt;
     return choix.toStdString();
 }
@@ -37,9 +37,8 @@ bool Remplacer(QWidget* parent, const std::string& fichier) {
 }
 
 std::vector<std::string> Rapport(const RobotImporte& importe, const BilanEcriture& bilan) {
-    std::vector<std::string> r{"Robot « " + importe.robot.Nom + " » importé : " +
-                               std::to_string(importe.robot.NB_axe) + " axes, " +
-                               std::to_string(bilan.ecrits.size()) + " fichiers écrits"};
+    std::vector<std::string> r{"Robot « " + importe.robot.Nom + " » importé : " + std::to_string(importe.robot.NB_axe) +
+                               " axes, " + std::to_string(bilan.ecrits.size()) + " fichiers écrits"};
     for (const std::string& n : importe.notes) r.push_back(n);
     return r;
 }
@@ -47,8 +46,8 @@ std::vector<std::string> Rapport(const RobotImporte& importe, const BilanEcritur
 }  // namespace
 
 std::optional<ImportReussi> ImporterRobotUrdf(QWidget* parent, Etat& etat, SortieLog& log) {
-    const std::optional<std::string> chemin =
-        ChoisirFichier(parent, ModeDialogue::Ouvrir, "Robot URDF (*.urdf)|*.urdf", etat.NomDialogue, etat.DossierProgramme);
+    const std::optional<std::string> chemin = ChoisirFichier(parent, ModeDialogue::Ouvrir, "Robot URDF (*.urdf)|*.urdf",
+                                                             etat.NomDialogue, etat.DossierProgramme);
     if (!chemin) return std::nullopt;
     try {
         const urdf::ModelInterfaceSharedPtr modele = LireFichierUrdf(*chemin);

@@ -34,20 +34,6 @@ bool DansLesLimites(const Robot& r, const ValeursAxes& v) {
     return true;
 }
 
-// The destination a user types for the tool frame o: the point that the
-// six-axis reading of Pt and MatriceRepere turns into o.Pt, and o's angles.
-struct Destination {
-    Vecteur p;
-    OrientationCible orientation;
-};
-
-Destination DestinationPour(const Robot& r, const Repere& o) {
-    const Vecteur O = r.Elt(r.NB_axe).Origine;
-    const Vecteur decalage = AjouterMultiple(TransformerPoint(r.MatriceRepere, {}, DifferenceVecteurs(r.Pt, O)), O, 1);
-    const Angles a = AnglesDuRepere(o);
-    return {DifferenceVecteurs(o.Pt, Direction(o, decalage)), {a.A, a.B, a.C, false}};
-}
-
 // The joint values drawn, each moved by up to `ecart` (degrees or length
 // units) within its limits.
 ValeursAxes Troubler(const Robot& r, ValeursAxes v, double ecart, std::mt19937& alea) {

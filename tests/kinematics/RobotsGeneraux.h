@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AidesCinematique.h"
+#include "kinematics/Orientation.h"
 
 namespace tarvel::essai {
 
@@ -60,6 +61,20 @@ inline Robot PortiqueCalcule() {
          Elt(AxeRotatif, {90, 0, 20}, {0.3, 1, 0}, -110, 110), Elt(AxeFixe, {50, 0, 0})});
     r.Nom = "PortiqueCalcule";
     return r;
+}
+
+// What a user gives the solver for the tool frame o: the point that the
+// six-axis reading of Pt and MatriceRepere turns into o.Pt, and o's angles.
+struct Destination {
+    Vecteur p;
+    OrientationCible orientation;
+};
+
+inline Destination DestinationPour(const Robot& r, const Repere& o) {
+    const Vecteur O = r.Elt(r.NB_axe).Origine;
+    const Vecteur decalage = AjouterMultiple(TransformerPoint(r.MatriceRepere, {}, DifferenceVecteurs(r.Pt, O)), O, 1);
+    const Angles a = AnglesDuRepere(o);
+    return {DifferenceVecteurs(o.Pt, Direction(o, decalage)), {a.A, a.B, a.C, false}};
 }
 
 }  // namespace tarvel::essai

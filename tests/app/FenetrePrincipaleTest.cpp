@@ -77,6 +77,7 @@ private Q_SLOTS:
             {m.programme.mnuSauver, "mnuFichier", "mnuSauver", "&Sauver Fichier V+"},
             {m.programme.mnuNouveau, "mnuFichier", "mnuNouveau", "&Nouveau Fichier V+"},
             {m.mnuChargerRobot, "mnuFichier", "mnuChargerRobot", "Charger &Robot"},
+            {m.mnuImporterUrdf, "mnuFichier", "mnuImporterUrdf", "Importer un robot URDF…"},
             {m.piece.mnuCharger, "mnuFichier", "mnuCharger", "&Charger Piece"},
             {m.piece.mnuDeCharger, "mnuFichier", "mnuDeCharger", "Decharger Piece"},
             {m.mnuQuiter, "mnuFichier", "mnuQuiter", "&Quitter"},

@@ -8,6 +8,7 @@
 #include "session/view/Navigation.h"
 #include "ui/app/APropos.h"
 #include "ui/app/FenetrePrincipale.h"
+#include "ui/app/ImportUrdf.h"
 #include "ui/chooser/PreVisu.h"
 #include "ui/commun/FinSaisie.h"
 #include "ui/view/PanneauAffichage.h"
@@ -26,6 +27,13 @@ void FenetrePrincipale::ConnecterMenus() {
     menu(m.mnuRazLog, [this] { EffacerLog(); });
     menu(m.mnuVersion, [this] { APropos::Montrer(this); });
     menu(m.mnuChargerRobot, [this] { previsu_->Ouvrir(); });
+    // The set-up clears the log: the import's report comes after it.
+    menu(m.mnuImporterUrdf, [this] {
+        if (const std::optional<ImportReussi> importe = ImporterRobotUrdf(this, etat_, *this)) {
+            InstallerRobotChoisi(importe->robot);
+            for (const std::string& ligne : importe->rapport) EcrireLog(ligne, SansVoyant);
+        }
+    });
     menu(m.mnuCollisions, [this](bool coche) {
         ActiverCollisions(etat_, *this, coche);
         if (!EnregistrerCollisions(etat_)) {

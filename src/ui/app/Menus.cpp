@@ -46,6 +46,7 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
           {"&Nouveau Fichier V+", "mnuNouveau", &p.mnuNouveau},
           {nullptr},
           {"Charger &Robot", "mnuChargerRobot", &m.mnuChargerRobot},
+          {"Importer un robot URDF…", "mnuImporterUrdf", &m.mnuImporterUrdf},
           {"&Charger Piece", "mnuCharger", &w.mnuCharger},
           {"Decharger Piece", "mnuDeCharger", &w.mnuDeCharger},
           {nullptr},

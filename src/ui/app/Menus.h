@@ -15,6 +15,7 @@ struct ActionsMenus {
     QAction* mnuOuvrirProjet = nullptr;  // disabled, no command
     QAction* mnuSauverProjet = nullptr;  // disabled, no command
     QAction* mnuChargerRobot = nullptr;
+    QAction* mnuImporterUrdf = nullptr;
     QAction* mnuQuiter = nullptr;
     // "&Accessoire"
     QAction* mnuCollisions = nullptr;  // checkable, off by default

@@ -1,0 +1,451 @@
+#include "urdf/ConversionUrdf.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <numbers>
+#include <optional>
+#include <set>
+
+#include "base/Conventions.h"
+#include "urdf/ChaineUrdf.h"
+#include "urdf/LireUrdf.h"
+#include "urdf/MaillageUrdf.h"
+#include "urdf/PoseUrdf.h"
+#include "urdf/RefusImport.h"
+#include "urdf/VueImport.h"
+
+namespace tarvel {
+
+namespace {
+
+constexpr double kDegresParRadian = 180 / std::numbers::pi;
+// Rounding noise of a limit converted from radians or metres.
+constexpr double kBruitLimite = 1e-9;
+// A rotary axis this close to a base axis is taken as that axis.
+constexpr double kToleranceAxe = 1e-9;
+constexpr int kMachoire1 = 7;  // the first jaw; the second is element 8
+constexpr CouleurRGB kGris{160, 160, 160};
+
+bool Rotatif(const urdf::Joint& j) {
+    return j.type == urdf::Joint::REVOLUTE || j.type == urdf::Joint::CONTINUOUS;
+}
+
+std::string TexteVecteur(const Vecteur& v) {
+    std::string s = TexteNombre(v.x);
+    s.insert(0, 1, '(');
+    return s + ", " + TexteNombre(v.y) + ", " + TexteNombre(v.z) + ")";
+}
+
+// +-1 along one base axis, or nothing.
+std::optional<Vecteur> AxeDeBase(const Vecteur& v) {
+    const double c[3] = {v.x, v.y, v.z};
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(std::fabs(c[k]) - 1) > kToleranceAxe) continue;
+        if (std::fabs(c[(k + 1) % 3]) > kToleranceAxe || std::fabs(c[(k + 2) % 3]) > kToleranceAxe) continue;
+        double s[3] = {0, 0, 0};
+        s[k] = c[k] > 0 ? 1 : -1;
+        return Vecteur{s[0], s[1], s[2]};
+    }
+    return std::nullopt;
+}
+
+// Components of a direction, or of an offset in millimetres, that are only
+// rounding noise become zero.
+Vecteur SansBruit(Vecteur v) {
+    for (double* c : {&v.x, &v.y, &v.z}) {
+        if (std::fabs(*c) < 1e-11) *c = 0;
+    }
+    return v;
+}
+
+struct Limites {
+    int32_t mini = 0, maxi = 0;
+};
+
+Limites LimitesAxe(const urdf::Joint& j) {
+    if (j.type == urdf::Joint::CONTINUOUS) return {-360, 360};
+    const double k = Rotatif(j) ? kDegresParRadian : kMillimetresParMetre;
+    const double bas = j.limits ? j.limits->lower * k : 0, haut = j.limits ? j.limits->upper * k : 0;
+    const Limites l{VersInt32(std::ceil(bas - kBruitLimite)), VersInt32(std::floor(haut + kBruitLimite))};
+    if (l.mini > l.maxi) {
+        throw RefusImport("les limites de l'articulation " + j.name + " (" + TexteNombre(bas) + " à " +
+                          TexteNombre(haut) + ") ne contiennent aucune valeur entière");
+    }
+    return l;
+}
+
+int32_t Emballer(double c) {
+    return static_cast<int32_t>(std::lround(std::clamp(c, 0.0, 1.0) * 255));
+}
+
+Maillage MaillageDe(const Triangles& t) {
+    Maillage m;
+    const std::size_t n = t.size() / 3;
+    m.NbFacettes = static_cast<int32_t>(n);
+    m.NbVertex = static_cast<int32_t>(3 * n);
+    m.Vertex.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(3 * n));
+    m.Vertex.push_back({});
+    m.Normales.clear();
+    for (std::size_t f = 0; f < n; ++f) {
+        const Vecteur u = DifferenceVecteurs(t[3 * f + 1], t[3 * f]), v = DifferenceVecteurs(t[3 * f + 2], t[3 * f]);
+        m.Normales.push_back(Unitaire({u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x}));
+    }
+    m.Normales.push_back({});
+    return m;
+}
+
+// What each element gathers while the links are handed out.
+struct Plan {
+    Element element;
+    Vecteur point;  // the element's frame at the zero pose: a translation to this point
+    Triangles triangles;
+    std::optional<CouleurRGB> couleur;
+    bool bouche = false;  // a filler up to the jaws: no link, no mesh by design
+};
+
+class Conversion {
+public:
+    Conversion(const urdf::ModelInterface& modele, const std::string& dossier, const OptionsImport& options)
+        : modele_(modele), dossier_(dossier), options_(options), chaine_(ChoisirChaine(modele, options.pointe)) {}
+
+    RobotImporte Convertir() {
+        PosesZero();
+        Axes();
+        Pince();
+        Distribuer();
+        Placer();
+        Maillages();
+        return Resultat();
+    }
+
+private:
+    void PosesZero() {
+        zero_[modele_.getRoot()->name] = RepereIdentite;
+        for (const urdf::LinkConstSharedPtr& l : OrdreLargeur()) {
+            for (const auto& j : l->child_joints) {
+                zero_[j->child_link_name] = Composer(zero_[l->name], RepereDePose(j->parent_to_joint_origin_transform));
+            }
+        }
+    }
+
+    // The links, parents before children.
+    std::vector<urdf::LinkConstSharedPtr> OrdreLargeur() const {
+        std::vector<urdf::LinkConstSharedPtr> ordre{modele_.getRoot()};
+        for (std::size_t i = 0; i < ordre.size(); ++i) {
+            for (const auto& j : ordre[i]->child_joints) ordre.push_back(modele_.getLink(j->child_link_name));
+        }
+        return ordre;
+    }
+
+    Vecteur AxeZero(const urdf::Joint& j) {
+        const Vecteur a = {j.axis.x, j.axis.y, j.axis.z};
+        return Unitaire(Direction(zero_[j.child_link_name], a));
+    }
+
+    void Axes() {
+        Nouveau(modele_.getRoot()->name, {});
+        const auto& articulations = chaine_.articulations;
+        std::size_t derniere = articulations.size();
+        for (std::size_t i = 0; i < articulations.size(); ++i) {
+            if (Mobile(*articulations[i])) derniere = i;
+        }
+        if (derniere == articulations.size()) {
+            throw RefusImport("aucune articulation mobile entre " + modele_.getRoot()->name + " et " + chaine_.pointe);
+        }
+        for (std::size_t i = 0; i < articulations.size(); ++i) {
+            const urdf::Joint& j = *articulations[i];
+            enChaine_.insert(j.name);
+            if (i > derniere) {
+                liensOutil_.push_back(j.child_link_name);
+            } else if (Mobile(j)) {
+                Axe(j);
+            } else {
+                Attribuer(j.child_link_name, Dernier());
+            }
+        }
+        nbAxes_ = Dernier();
+        for (std::size_t i = derniere; i < articulations.size(); ++i) rigides_.insert(articulations[i]->child_link_name);
+    }
+
+    int Dernier() const { return static_cast<int>(plans_.size()) - 1; }
+
+    void Nouveau(const std::string& lien, Element e) {
+        e.Nom = lien;
+        plans_.push_back(Plan{std::move(e), zero_[lien].Pt, {}, std::nullopt});
+        Attribuer(lien, Dernier());
+    }
+
+    void Attribuer(const std::string& lien, int element) { r_.elementDuLien[lien] = element; }
+
+    void Axe(const urdf::Joint& j) {
+        if (Dernier() + 1 > kAxesMax) {
+            throw RefusImport("l'articulation " + j.name + " serait le 8e axe : au plus 7 axes");
+        }
+        Element e;
+        const Vecteur axe = AxeZero(j);
+        if (Rotatif(j)) {
+            std::optional<Vecteur> base = AxeDeBase(axe);
+            if (!base) {
+                throw RefusImport("l'articulation " + j.name + " tourne autour de " + TexteVecteur(axe) +
+                                  " dans la position zéro : seuls les axes parallèles à x, y ou z du socle sont "
+                                  "pris en charge");
+            }
+            e.vecteur = *base;
+            e.Type_axe = AxeRotatif;
+        } else {
+            e.vecteur = SansBruit(axe);
+            e.Type_axe = AxeLineaire;
+        }
+        if (j.mimic) Calcule(j, e);
+        const Limites l = LimitesAxe(j);
+        e.Mini_axe = l.mini;
+        e.Maxi_axe = l.maxi;
+        e.Valeur_Base = std::clamp(0, l.mini, l.maxi);
+        e.Valeur = e.Valeur_Base;
+        Nouveau(j.child_link_name, std::move(e));
+    }
+
+    // A chain joint that imitates an earlier axis of the chain: an axis whose
+    // value the elements compute.
+    void Calcule(const urdf::Joint& j, Element& e) {
+        const std::string& maitre = j.mimic->joint_name;
+        auto k = std::find_if(plans_.begin(), plans_.end(), [&](const Plan& p) { return p.element.Nom == LienEnfant(maitre); });
+        if (k == plans_.end() || !enChaine_.count(maitre)) {
+            throw RefusImport("l'articulation " + j.name + " imite " + maitre +
+                              ", qui n'est pas un axe de la chaîne placé avant elle");
+        }
+        if (!Rotatif(j) || !Rotatif(*modele_.getJoint(maitre))) {
+            throw RefusImport("l'articulation " + j.name + " imite " + maitre +
+                              " : un axe calculé ne suit qu'un axe rotatif et doit être rotatif");
+        }
+        const double signe = j.mimic->multiplier;
+        const int indice = static_cast<int>(k - plans_.begin());
+        const Element& m = k->element;
+        e.Type_axe = AxeCalcule;
+        e.CalculAxe = {0.0f};
+        if (m.Type_axe == AxeCalcule) {
+            for (std::size_t c = 1; c < m.CalculAxe.size(); ++c) e.CalculAxe.push_back(static_cast<float>(signe * m.CalculAxe[c]));
+        } else {
+            e.CalculAxe.push_back(static_cast<float>(signe * indice));
+        }
+    }
+
+    std::string LienEnfant(const std::string& articulation) const {
+        return modele_.getJoint(articulation)->child_link_name;
+    }
+
+    // The chain link that a branch link hangs from, when only fixed joints
+    // lie between them.
+    std::optional<std::string> AttacheRigide(const std::string& lien) const {
+        for (urdf::LinkConstSharedPtr l = modele_.getLink(lien); l; l = l->getParent()) {
+            if (r_.elementDuLien.count(l->name) || std::count(liensOutil_.begin(), liensOutil_.end(), l->name)) {
+                return l->name;
+            }
+            if (l->parent_joint && l->parent_joint->type != urdf::Joint::FIXED) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    bool PinceValide(const PaireMachoires& p) const {
+        if (enChaine_.count(p.maitre->name) || enChaine_.count(p.mime->name)) return false;
+        if (Rotatif(*p.maitre) != Rotatif(*p.mime)) return false;
+        for (const auto& j : {p.maitre, p.mime}) {
+            std::optional<std::string> a = AttacheRigide(j->parent_link_name);
+            if (!a || !rigides_.count(*a)) return false;
+        }
+        return true;
+    }
+
+    void Pince() {
+        for (const PaireMachoires& p : chaine_.paires) {
+            if (!PinceValide(p)) continue;
+            if (nbAxes_ > kMachoire1 - 1) {
+                r_.notes.push_back("pas de pince possible avec " + std::to_string(nbAxes_) + " axes : " +
+                                   p.maitre->name + " et " + p.mime->name + " sont figées");
+                return;
+            }
+            pince_ = p;
+            for (int i = nbAxes_ + 1; i < kMachoire1; ++i) {
+                Element e;
+                e.Nom = "Vide " + std::to_string(i);
+                plans_.push_back(Plan{std::move(e), {}, {}, std::nullopt, true});
+            }
+            Machoire(*p.maitre, 1);
+            Machoire(*p.mime, p.multiplicateur);
+            return;
+        }
+    }
+
+    void Machoire(const urdf::Joint& j, double multiplicateur) {
+        Element e;
+        const Vecteur axe = SansBruit(AxeZero(j));
+        e.vecteur = {multiplicateur * axe.x, multiplicateur * axe.y, multiplicateur * axe.z};
+        e.Type_axe = Rotatif(j) ? AxeRotatifSeul : AxeLineaireSeul;
+        const Limites l = LimitesAxe(*pince_->maitre);
+        e.Mini_axe = l.mini;
+        e.Maxi_axe = l.maxi;
+        e.Valeur_Base = std::clamp(0, l.mini, l.maxi);
+        e.Valeur = e.Valeur_Base;
+        Nouveau(j.child_link_name, std::move(e));
+    }
+
+    // Every link not yet handed out joins the element of the link it hangs
+    // from; the tool takes the chain's links after the last axis.
+    void Distribuer() {
+        Element outil;
+        outil.Nom = "Outil";
+        plans_.push_back(Plan{std::move(outil), zero_[chaine_.pointe].Pt, {}, std::nullopt});
+        for (const std::string& l : liensOutil_) Attribuer(l, Dernier());
+        for (const urdf::LinkConstSharedPtr& l : OrdreLargeur()) {
+            if (r_.elementDuLien.count(l->name)) continue;
+            const urdf::Joint& j = *l->parent_joint;
+            const int e = r_.elementDuLien.at(j.parent_link_name);
+            Attribuer(l->name, e);
+            if (Mobile(j)) {
+                r_.notes.push_back("articulation " + j.name + " hors de la chaîne : figée à zéro dans l'élément " +
+                                   std::to_string(e) + " (" + plans_[static_cast<std::size_t>(e)].element.Nom + ")");
+            } else if (enChaineLien(j.parent_link_name)) {
+                r_.notes.push_back("branche " + l->name + " fusionnée dans l'élément " + std::to_string(e) + " (" +
+                                   plans_[static_cast<std::size_t>(e)].element.Nom + ")");
+            }
+        }
+    }
+
+    bool enChaineLien(const std::string& lien) const {
+        if (lien == modele_.getRoot()->name) return true;
+        const urdf::LinkConstSharedPtr l = modele_.getLink(lien);
+        return l->parent_joint && enChaine_.count(l->parent_joint->name);
+    }
+
+    // Origins: each axis's point less the previous axis's. After the last
+    // axis, nothing the chain walks leaves a frame of its own: the fillers,
+    // a sliding jaw (its frame kept at the last axis's point) and a turning
+    // jaw (which leaves nothing behind it) all start from the last axis's
+    // point, and so does the tool.
+    void Placer() {
+        const Vecteur pointAxes = plans_[static_cast<std::size_t>(nbAxes_)].point;
+        for (std::size_t i = 1; i < plans_.size(); ++i) {
+            Plan& p = plans_[i];
+            if (static_cast<int>(i) <= nbAxes_) {
+                p.element.Origine = SansBruit(DifferenceVecteurs(p.point, plans_[i - 1].point));
+                continue;
+            }
+            if (p.element.Type_axe != AxeRotatifSeul && i + 1 < plans_.size()) p.point = pointAxes;
+            p.element.Origine = SansBruit(DifferenceVecteurs(p.point, pointAxes));
+        }
+    }
+
+    void Maillages() {
+        for (const urdf::LinkConstSharedPtr& l : OrdreLargeur()) {
+            Plan& p = plans_[static_cast<std::size_t>(r_.elementDuLien.at(l->name))];
+            const bool visuel = !l->visual_array.empty();
+            const std::size_t n = visuel ? l->visual_array.size() : l->collision_array.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                const urdf::GeometrySharedPtr& g = visuel ? l->visual_array[k]->geometry : l->collision_array[k]->geometry;
+                const urdf::Pose& pose = visuel ? l->visual_array[k]->origin : l->collision_array[k]->origin;
+                if (!g) continue;
+                Ajouter(p, *l, *g, pose);
+                if (visuel && !p.couleur && l->visual_array[k]->material) {
+                    const urdf::Color& c = l->visual_array[k]->material->color;
+                    p.couleur = CouleurRGB{Emballer(c.r), Emballer(c.g), Emballer(c.b)};
+                }
+            }
+        }
+    }
+
+    void Ajouter(Plan& p, const urdf::Link& l, const urdf::Geometry& g, const urdf::Pose& pose) {
+        Triangles t;
+        if (g.type == urdf::Geometry::MESH) {
+            const auto& m = static_cast<const urdf::Mesh&>(g);
+            const std::string chemin = ResoudreMaillage(m.filename, dossier_, options_.paquets);
+            if (chemin.empty()) {
+                throw RefusImport("maillage introuvable pour le lien " + l.name + " : " + m.filename +
+                                  " (donner le dossier du paquet avec --paquets)");
+            }
+            t = LireMaillageFichier(chemin, m.scale);
+        } else {
+            t = TrianglesPrimitive(g);
+        }
+        const Repere place = Composer(zero_[l.name], RepereDePose(pose));
+        for (const Vecteur& v : t) p.triangles.push_back(DifferenceVecteurs(Point(place, v), p.point));
+    }
+
+    RobotImporte Resultat() {
+        std::string nom = options_.nom.empty() ? modele_.getName() : options_.nom;
+        for (char& c : nom) {
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        }
+        r_.nomFichiers = NomSur(nom);
+        Robot& robot = r_.robot;
+        robot.Nom = nom;
+        robot.Type = 4;
+        robot.NB_axe = static_cast<int16_t>(nbAxes_);
+        robot.Pince = pince_ ? 1 : 0;
+        robot.MatriceRepere = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        std::set<std::string> fichiers;
+        for (Plan& p : plans_) {
+            Element& e = p.element;
+            // The drawing skips an element without mesh, and its placement
+            // with it: a single point keeps the chain.
+            if (p.triangles.empty()) {
+                p.triangles.assign(3, Vecteur{});
+                if (!p.bouche) r_.notes.push_back("élément " + std::to_string(robot.Elements.size()) + " (" + e.Nom +
+                                   ") sans maillage : un point le remplace");
+            }
+            e.maillage = MaillageDe(p.triangles);
+            e.Couleur = p.couleur.value_or(kGris);
+            if (e.Couleur.R + 256 * e.Couleur.G + 65536 * e.Couleur.B <= 15) e.Couleur = {};
+            e.Fichier = FichierUnique(r_.nomFichiers + "_" + NomSur(e.Nom), fichiers);
+            robot.Elements.push_back(std::move(e));
+        }
+        robot.Element_Principaux = static_cast<int16_t>(robot.DernierElement());
+        ChoisirVue(r_);
+        return std::move(r_);
+    }
+
+    static std::string FichierUnique(const std::string& base, std::set<std::string>& pris) {
+        std::string nom = base + ".stl";
+        for (int k = 2; !pris.insert(ToLower(nom)).second; ++k) nom = base + "_" + std::to_string(k) + ".stl";
+        return nom;
+    }
+
+    static std::string ToLower(std::string s) {
+        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+        return s;
+    }
+
+    const urdf::ModelInterface& modele_;
+    const std::string dossier_;
+    const OptionsImport& options_;
+    const ChaineUrdf chaine_;
+    std::map<std::string, Repere> zero_;  // each link's frame at the zero pose, in the base frame
+    std::vector<Plan> plans_;
+    std::set<std::string> enChaine_;        // the chain's joints
+    std::vector<std::string> liensOutil_;   // the chain's links after the last axis
+    std::set<std::string> rigides_;         // the chain's links that move with the last axis
+    std::optional<PaireMachoires> pince_;
+    int nbAxes_ = 0;
+    RobotImporte r_;
+};
+
+}  // namespace
+
+std::string NomSur(const std::string& nom) {
+    std::string s;
+    for (unsigned char c : nom) s += (std::isalnum(c) && c < 128) || c == '_' || c == '-' ? static_cast<char>(c) : '_';
+    return s.empty() ? "robot" : s;
+}
+
+RobotImporte ConvertirUrdf(const urdf::ModelInterface& modele, const std::string& dossierUrdf,
+                           const OptionsImport& options) {
+    return Conversion(modele, dossierUrdf, options).Convertir();
+}
+
+RobotImporte ConvertirFichierUrdf(const std::string& chemin, const OptionsImport& options) {
+    const urdf::ModelInterfaceSharedPtr modele = LireFichierUrdf(chemin);
+    return ConvertirUrdf(*modele, std::filesystem::path(chemin).parent_path().string(), options);
+}
+
+}  // namespace tarvel

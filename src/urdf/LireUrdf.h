@@ -1,0 +1,21 @@
+#pragma once
+// Reading a URDF file into urdfdom's model, with the checks of what an
+// imported robot cannot hold: anything refused throws RefusImport.
+#include <string>
+
+#include <urdf_model/model.h>
+#include <urdf_world/types.h>
+
+namespace tarvel {
+
+// The model of the URDF text. Refused: a root element other than <robot>,
+// xacro markup (the file must be expanded first), a text urdfdom cannot read
+// (with its reason), a planar or floating joint, a mimic other than +-1
+// without offset or of a joint that does not exist, a link reached twice or a
+// joint cut off from the root (a closed loop).
+urdf::ModelInterfaceSharedPtr LireModeleUrdf(const std::string& texte);
+
+// The same from a file; refused when the file cannot be read.
+urdf::ModelInterfaceSharedPtr LireFichierUrdf(const std::string& chemin);
+
+}  // namespace tarvel

@@ -1,0 +1,182 @@
+#include "urdf/MaillageUrdf.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <numbers>
+
+#include "base/Erreurs.h"
+#include "mesh/LireSTL.h"
+#include "urdf/PoseUrdf.h"
+#include "urdf/RefusImport.h"
+
+namespace tarvel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EstFichier(const fs::path& p) {
+    std::error_code e;
+    return fs::is_regular_file(p, e);
+}
+
+// A folder named `paquet`, or one inside `dossier`, holding `reste`.
+std::string DansPaquet(const fs::path& dossier, const std::string& paquet, const std::string& reste) {
+    if (dossier.filename() == paquet && EstFichier(dossier / reste)) return (dossier / reste).string();
+    if (EstFichier(dossier / paquet / reste)) return (dossier / paquet / reste).string();
+    return "";
+}
+
+std::string ResoudrePaquet(const std::string& adresse, const std::string& dossierUrdf,
+                           const std::vector<std::string>& paquets) {
+    const std::size_t barre = adresse.find('/');
+    if (barre == std::string::npos) return "";
+    const std::string paquet = adresse.substr(0, barre), reste = adresse.substr(barre + 1);
+    for (fs::path d = fs::absolute(dossierUrdf); !d.empty(); d = d.parent_path()) {
+        if (std::string s = DansPaquet(d, paquet, reste); !s.empty()) return s;
+        if (d == d.parent_path()) break;
+    }
+    for (const std::string& d : paquets) {
+        if (std::string s = DansPaquet(fs::absolute(d), paquet, reste); !s.empty()) return s;
+    }
+    return "";
+}
+
+bool FinitPar(std::string nom, const std::string& fin) {
+    std::transform(nom.begin(), nom.end(), nom.begin(), [](unsigned char c) { return std::tolower(c); });
+    return nom.size() >= fin.size() && nom.compare(nom.size() - fin.size(), fin.size(), fin) == 0;
+}
+
+Vecteur Echelle(const Vecteur& v, const urdf::Vector3& e) {
+    return {v.x * e.x * kMillimetresParMetre, v.y * e.y * kMillimetresParMetre, v.z * e.z * kMillimetresParMetre};
+}
+
+Triangles LireSTLUrdf(const std::string& chemin, const urdf::Vector3& echelle) {
+    Maillage m;
+    std::string nom;
+    try {
+        SourceFichier source(chemin);
+        AnalyserSTL(source, m, nom);
+    } catch (const ErreurTarvel& e) {
+        throw RefusImport("maillage " + chemin + " illisible : " + e.what());
+    }
+    Triangles t;
+    t.reserve(static_cast<std::size_t>(m.NbVertex));
+    for (int32_t i = 0; i < m.NbVertex; ++i) t.push_back(Echelle(m.Vertex[static_cast<std::size_t>(i)], echelle));
+    return t;
+}
+
+Triangles LireAssimp(const std::string& chemin, const urdf::Vector3& echelle) {
+    Assimp::Importer importeur;
+    // The vertices stay in the link's frame: a COLLADA file's up axis is not
+    // turned into another, while its <unit> scale is applied.
+    importeur.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, true);
+    const aiScene* scene =
+        importeur.ReadFile(chemin, aiProcess_Triangulate | aiProcess_PreTransformVertices | aiProcess_SortByPType);
+    if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
+        throw RefusImport("maillage " + chemin + " illisible : " + importeur.GetErrorString());
+    }
+    Triangles t;
+    for (unsigned k = 0; k < scene->mNumMeshes; ++k) {
+        const aiMesh& m = *scene->mMeshes[k];
+        for (unsigned f = 0; f < m.mNumFaces; ++f) {
+            if (m.mFaces[f].mNumIndices != 3) continue;
+            for (unsigned s = 0; s < 3; ++s) {
+                const aiVector3D& v = m.mVertices[m.mFaces[f].mIndices[s]];
+                t.push_back(Echelle({v.x, v.y, v.z}, echelle));
+            }
+        }
+    }
+    return t;
+}
+
+void Facette(Triangles& t, const Vecteur& a, const Vecteur& b, const Vecteur& c) {
+    t.insert(t.end(), {a, b, c});
+}
+
+Triangles Boite(const urdf::Vector3& taille) {
+    const Vecteur d = {taille.x * 500, taille.y * 500, taille.z * 500};  // half sizes in millimetres
+    auto s = [&](int i) { return Vecteur{(i & 1 ? d.x : -d.x), (i & 2 ? d.y : -d.y), (i & 4 ? d.z : -d.z)}; };
+    // Each face by its four corners, counter-clockwise seen from outside.
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    Triangles t;
+    for (const auto& f : faces) {
+        Facette(t, s(f[0]), s(f[1]), s(f[2]));
+        Facette(t, s(f[0]), s(f[2]), s(f[3]));
+    }
+    return t;
+}
+
+constexpr int kSecteurs = 24;
+
+Vecteur Cercle(double r, int i, double z) {
+    const double a = 2 * std::numbers::pi * i / kSecteurs;
+    return {r * std::cos(a), r * std::sin(a), z};
+}
+
+Triangles Cylindre(double rayon, double longueur) {
+    const double r = rayon * kMillimetresParMetre, h = longueur * kMillimetresParMetre / 2;
+    Triangles t;
+    for (int i = 0; i < kSecteurs; ++i) {
+        const Vecteur a = Cercle(r, i, -h), b = Cercle(r, i + 1, -h), c = Cercle(r, i + 1, h), d = Cercle(r, i, h);
+        Facette(t, a, b, c);
+        Facette(t, a, c, d);
+        Facette(t, {0, 0, h}, d, c);
+        Facette(t, {0, 0, -h}, b, a);
+    }
+    return t;
+}
+
+Triangles Sphere(double rayon) {
+    const double r = rayon * kMillimetresParMetre;
+    constexpr int kTranches = kSecteurs / 2;
+    auto point = [&](int i, int j) {
+        const double phi = std::numbers::pi * i / kTranches;
+        const Vecteur c = Cercle(r * std::sin(phi), j, 0);
+        return Vecteur{c.x, c.y, r * std::cos(phi)};
+    };
+    Triangles t;
+    for (int i = 0; i < kTranches; ++i) {
+        for (int j = 0; j < kSecteurs; ++j) {
+            if (i > 0) Facette(t, point(i, j), point(i + 1, j), point(i, j + 1));
+            if (i + 1 < kTranches) Facette(t, point(i, j + 1), point(i + 1, j), point(i + 1, j + 1));
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+std::string ResoudreMaillage(const std::string& nom, const std::string& dossierUrdf,
+                             const std::vector<std::string>& paquets) {
+    if (nom.rfind("package://", 0) == 0) return ResoudrePaquet(nom.substr(10), dossierUrdf, paquets);
+    const fs::path p = nom.rfind("file://", 0) == 0 ? fs::path(nom.substr(7)) : fs::path(nom);
+    const fs::path chemin = p.is_absolute() ? p : fs::path(dossierUrdf) / p;
+    return EstFichier(chemin) ? chemin.string() : "";
+}
+
+Triangles LireMaillageFichier(const std::string& chemin, const urdf::Vector3& echelle) {
+    return FinitPar(chemin, ".stl") ? LireSTLUrdf(chemin, echelle) : LireAssimp(chemin, echelle);
+}
+
+Triangles TrianglesPrimitive(const urdf::Geometry& g) {
+    switch (g.type) {
+        case urdf::Geometry::BOX:
+            return Boite(static_cast<const urdf::Box&>(g).dim);
+        case urdf::Geometry::CYLINDER: {
+            const auto& c = static_cast<const urdf::Cylinder&>(g);
+            return Cylindre(c.radius, c.length);
+        }
+        case urdf::Geometry::SPHERE:
+            return Sphere(static_cast<const urdf::Sphere&>(g).radius);
+        default:
+            return {};
+    }
+}
+
+}  // namespace tarvel

@@ -1,0 +1,32 @@
+#pragma once
+// The geometry of a link's visual or collision element as triangles: mesh
+// files found and read, boxes, cylinders and spheres cut into facets.
+#include <string>
+#include <vector>
+
+#include <urdf_model/link.h>
+
+#include "geometry/Vecteur.h"
+
+namespace tarvel {
+
+// Three vertices a triangle, in the geometry's own frame, in millimetres.
+using Triangles = std::vector<Vecteur>;
+
+// Where a mesh's file name leads: "package://pkg/path" to path inside a folder
+// named pkg, found as the URDF's folder or one of its parents, or inside or
+// as one of `paquets`; "file:///path" to /path; a relative name against the
+// URDF's folder. "" when nothing is there.
+std::string ResoudreMaillage(const std::string& nom, const std::string& dossierUrdf,
+                             const std::vector<std::string>& paquets);
+
+// The file's triangles, scaled (a URDF mesh is in metres, so by 1000 times
+// `echelle`). STL, ASCII or binary, through our reader; any other format
+// through Assimp, in the units the file declares. Refused (RefusImport) when
+// the file cannot be read.
+Triangles LireMaillageFichier(const std::string& chemin, const urdf::Vector3& echelle);
+
+// A box, cylinder (along z) or sphere, centred on its frame's origin.
+Triangles TrianglesPrimitive(const urdf::Geometry& g);
+
+}  // namespace tarvel

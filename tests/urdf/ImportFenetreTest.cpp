@@ -1,0 +1,123 @@
+// The menu item "Importer un robot URDF…": the file dialog, the choice of the
+// tip, the question before replacing, and the new robot set up in the window.
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "RobotsEssai.h"
+#include "program/FenetreProgramme.h"
+
+namespace tarvel {
+
+using namespace essai;
+
+namespace {
+
+constexpr int kAttente = 5000;
+
+void RepondreFichier(const std::string& chemin) {
+    QuandModal<QFileDialog>([chemin](QFileDialog* d) {
+        d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chemin));
+        static_cast<QDialog*>(d)->accept();
+    });
+}
+
+bool JournalContient(const FenetreEssai& f, const std::string& texte) {
+    for (const std::string& l : LignesJournal(f)) {
+        if (l.find(texte) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::string Ini(const FenetreEssai& f, const char* section, const char* cle) {
+    return LireProfil(section, cle, f.dossier.Chemin("Tarvel.ini"));
+}
+
+}  // namespace
+
+class ImportFenetreTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void LeRobotImporteDevientLeRobotCourant() {
+        FenetreEssai f;
+        RepondreFichier(f.dossier.Chemin("urdf/bras_deporte/urdf/bras_deporte.urdf"));
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->etat().robot.Nom, std::string("bras_deporte"), kAttente);
+        QCOMPARE(f.fenetre->etat().robot.NB_axe, int16_t{6});
+        QVERIFY(f.fenetre->etat().RobotCharge);
+        QCOMPARE(f.fenetre->etat().FichierRobot, f.dossier.Chemin("Robot_def/bras_deporte.dat"));
+        QCOMPARE(Ini(f, "TARVEL", "NB_robot"), std::string("5"));
+        QCOMPARE(Ini(f, "Robot5", "Fichier"), std::string("bras_deporte.dat"));
+        QCOMPARE(Ini(f, "TARVEL", "Robot_Act"), std::string("5"));
+        QTRY_VERIFY_WITH_TIMEOUT(JournalContient(f, "Robot « bras_deporte » importé : 6 axes"), kAttente);
+    }
+
+    void PlusieursBoutsPossiblesLaPointeEstDemandee() {
+        FenetreEssai f;
+        const std::string urdf = f.dossier.Ecrire("calcule.urdf", kBrasCalcule);
+        QStringList proposes;
+        RepondreFichier(urdf);
+        Quand([] { return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()) != nullptr; },
+              [&proposes] {
+                  auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                  if (!d) return;
+                  proposes = d->comboBoxItems();
+                  d->setTextValue("pointe");
+                  d->accept();
+              });
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->etat().robot.Nom, std::string("bras calculé"), kAttente);
+        proposes.sort();
+        QCOMPARE(proposes, QStringList({"camera", "pointe", "volet"}));
+        QCOMPARE(f.fenetre->etat().robot.Pince, int16_t{1});
+        QTRY_VERIFY_WITH_TIMEOUT(JournalContient(f, "articulation charniere hors de la chaîne"), kAttente);
+    }
+
+    void UnRobotExistantNEstRemplaceQueSurAccord() {
+        FenetreEssai f;
+        const std::string urdf = f.dossier.Chemin("urdf/scara/scara.urdf");
+        RepondreFichier(urdf);
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->etat().robot.Nom, std::string("scara"), kAttente);
+        const std::string dat = f.dossier.Chemin("Robot_def/scara.dat");
+        f.dossier.Ecrire("Robot_def/scara.dat", f.dossier.Lire("Robot_def/scara.dat") + "; marque\r\n");
+        const std::string marque = f.dossier.Lire("Robot_def/scara.dat");
+
+        QString question;
+        for (auto [reponse, garde] : {std::pair{QMessageBox::No, true}, std::pair{QMessageBox::Yes, false}}) {
+            bool repondu = false;
+            RepondreFichier(urdf);
+            QuandModal<QMessageBox>([&question, &repondu, reponse](QMessageBox* m) {
+                question = m->text();
+                m->button(reponse)->click();
+                repondu = true;
+            });
+            f.fenetre->menus().mnuImporterUrdf->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(repondu, kAttente);
+            QVERIFY(question.contains("scara.dat"));
+            QTRY_COMPARE_WITH_TIMEOUT(f.dossier.Lire("Robot_def/scara.dat") == marque, garde, kAttente);
+            QCOMPARE(Ini(f, "TARVEL", "NB_robot"), std::string("5"));
+        }
+        QCOMPARE(f.fenetre->etat().FichierRobot, dat);
+    }
+
+    void UnFichierRefuseLaisseLeRobotCourant() {
+        FenetreEssai f;
+        const std::string avant = f.fenetre->etat().robot.Nom;
+        RepondreFichier(f.dossier.Ecrire("plan.urdf", "<robot name=\"p\"><link name=\"a\"/><link name=\"b\"/><joint "
+                                                      "name=\"glisse\" type=\"planar\"><parent link=\"a\"/><child "
+                                                      "link=\"b\"/></joint></robot>"));
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(JournalContient(f, "Import refusé : l'articulation glisse est plane"), kAttente);
+        QCOMPARE(f.fenetre->etat().robot.Nom, avant);
+        QCOMPARE(Ini(f, "TARVEL", "NB_robot"), std::string("4"));
+    }
+};
+
+}  // namespace tarvel
+
+QTEST_MAIN(tarvel::ImportFenetreTest)
+#include "ImportFenetreTest.moc"

@@ -1,0 +1,113 @@
+// Where the import finds a link's mesh and how it reads it: package:// names
+// through the URDF's folders and --paquets, STL through our reader, OBJ and
+// COLLADA through Assimp in the units the file declares.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DossierTemporaire.h"
+#include "RobotsEssai.h"
+#include "urdf/ConversionUrdf.h"
+#include "urdf/RefusImport.h"
+
+namespace tarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A base link holding the mesh, one joint after it.
+std::string RobotAvecMaillage(const std::string& fichier, const std::string& echelle = "1 1 1") {
+    return "<robot name=\"m\"><link name=\"socle\"><visual><geometry><mesh filename=\"" + fichier + "\" scale=\"" +
+           echelle +
+           "\"/></geometry></visual></link><link name=\"b\"/><joint name=\"j\" type=\"continuous\"><parent "
+           "link=\"socle\"/><child link=\"b\"/><axis xyz=\"0 0 1\"/></joint></robot>";
+}
+
+const char* const kDae = R"(<?xml version="1.0" encoding="utf-8"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+  <asset><unit name="millimeter" meter="0.001"/><up_axis>Z_UP</up_axis></asset>
+  <library_geometries><geometry id="g" name="g"><mesh>
+    <source id="g-pos"><float_array id="g-pos-a" count="9">10 0 0 0 20 0 0 0 30</float_array>
+      <technique_common><accessor source="#g-pos-a" count="3" stride="3">
+        <param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/>
+      </accessor></technique_common></source>
+    <vertices id="g-v"><input semantic="POSITION" source="#g-pos"/></vertices>
+    <triangles count="1"><input semantic="VERTEX" source="#g-v" offset="0"/><p>0 1 2</p></triangles>
+  </mesh></geometry></library_geometries>
+  <library_visual_scenes><visual_scene id="s"><node id="n"><instance_geometry url="#g"/></node></visual_scene>
+  </library_visual_scenes>
+  <scene><instance_visual_scene url="#s"/></scene>
+</COLLADA>
+)";
+
+struct Format {
+    const char* nom;
+    std::string fichier, contenu, echelle;
+};
+
+class FormatsMaillage : public ::testing::TestWithParam<Format> {};
+
+// Every format gives the triangle (10, 0, 0), (0, 20, 0), (0, 0, 30) mm.
+TEST_P(FormatsMaillage, LeTriangleArriveEnMillimetres) {
+    const Format& f = GetParam();
+    DossierTemporaire d;
+    fs::create_directory(d.Chemin("meshes"));
+    d.Ecrire("meshes/" + f.fichier, f.contenu);
+    const std::string urdf = d.Ecrire("r.urdf", RobotAvecMaillage("meshes/" + f.fichier, f.echelle));
+    const Maillage m = ConvertirFichierUrdf(urdf, {}).robot.Elt(0).maillage;
+    ASSERT_EQ(m.NbFacettes, 1);
+    const Vecteur attendus[3] = {{10, 0, 0}, {0, 20, 0}, {0, 0, 30}};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(m.Vertex[static_cast<std::size_t>(k)].x, attendus[k].x, 1e-4) << k;
+        EXPECT_NEAR(m.Vertex[static_cast<std::size_t>(k)].y, attendus[k].y, 1e-4) << k;
+        EXPECT_NEAR(m.Vertex[static_cast<std::size_t>(k)].z, attendus[k].z, 1e-4) << k;
+    }
+}
+
+void PrintTo(const Format& f, std::ostream* os) {
+    *os << f.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatsMaillage,
+    ::testing::Values(
+        Format{"stl_texte", "t.stl",
+               "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0.01 0 0\nvertex 0 0.02 0\nvertex 0 0 0.03\nendloop\n"
+               "endfacet\nendsolid t\n",
+               "1 1 1"},
+        Format{"stl_texte_a_l_echelle", "t.stl",
+               "solid t\nfacet normal 0 0 1\nouter loop\nvertex 10 0 0\nvertex 0 20 0\nvertex 0 0 30\nendloop\n"
+               "endfacet\nendsolid t\n",
+               "0.001 0.001 0.001"},
+        Format{"obj", "t.obj", "v 0.01 0 0\nv 0 0.02 0\nv 0 0 0.03\nf 1 2 3\n", "1 1 1"},
+        // Millimetres declared by <unit>; the up axis leaves the coordinates alone.
+        Format{"collada", "t.dae", kDae, "1 1 1"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// bras_deporte names its meshes package://bras_deporte/...: found from a
+// copy of the robot's folder elsewhere only through --paquets, given as the
+// folder holding the package or as the package folder itself.
+TEST(PaquetsMaillage, LesNomsPackageSontCherchesDansLesPaquetsDonnes) {
+    DossierTemporaire d;
+    const fs::path source = fs::path(essai::kBrasDeporte).parent_path().parent_path();
+    fs::create_directories(d.Chemin("paquets"));
+    fs::copy(source, d.Chemin("paquets/bras_deporte"), fs::copy_options::recursive);
+    fs::create_directories(d.Chemin("ailleurs"));
+    fs::copy_file(essai::kBrasDeporte, d.Chemin("ailleurs/robot.urdf"));
+    const std::string urdf = d.Chemin("ailleurs/robot.urdf");
+    try {
+        ConvertirFichierUrdf(urdf, {});
+        FAIL() << "found without --paquets";
+    } catch (const RefusImport& e) {
+        EXPECT_NE(std::string(e.what()).find("package://bras_deporte/meshes/socle.stl"), std::string::npos) << e.what();
+    }
+    for (const std::string& paquets : {d.Chemin("paquets"), d.Chemin("paquets/bras_deporte")}) {
+        const RobotImporte r = ConvertirFichierUrdf(urdf, {"", {d.Chemin("vide"), paquets}, ""});
+        EXPECT_GT(r.robot.Elt(0).maillage.NbFacettes, 1) << paquets;
+    }
+    // In place, the URDF's own folder lies inside the package.
+    EXPECT_GT(ConvertirFichierUrdf(d.Chemin("paquets/bras_deporte/urdf/bras_deporte.urdf"), {}).robot.Elt(0).maillage.NbFacettes, 1);
+}
+
+}  // namespace
+}  // namespace tarvel

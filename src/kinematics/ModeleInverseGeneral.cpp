@@ -176,8 +176,11 @@ ValeursLibres PasPrioritaire(const JacobienOutil& J, const Ecart& e, int n, cons
         reste = SoustraireMultiple(reste, jo[f], dq[f]);
     }
     const std::array<Vecteur, kAxesMax> jt = ColonnesOrientation(jp, jo, n);
-    const Symetrique<3> So = Gramien(jt, n, 0);
-    const Vecteur z = EnVecteur(Cholesky<3>(Gramien(jt, n, amorti * Trace(So) / 3)).Resoudre(EnTableau(reste)));
+    // Damped on the scale of the orientation's own columns as well: where the
+    // point takes every axis, what the projector leaves is rounding, not
+    // freedom, and must not be divided by itself.
+    const double amortiOrientation = amorti * Trace(Gramien(jt, n, 0)) / 3 + kRangMin * Trace(Gramien(jo, n, 0)) / 3;
+    const Vecteur z = EnVecteur(Cholesky<3>(Gramien(jt, n, amortiOrientation)).Resoudre(EnTableau(reste)));
     for (int f = 0; f < n; ++f) dq[f] += ProduitScalaire(jt[f], z);
     return dq;
 }

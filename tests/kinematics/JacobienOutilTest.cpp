@@ -69,7 +69,7 @@ TEST_P(JacobienSurRobot, MatchesTheToolFrameAndItsDifferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RobotsGeneraux, JacobienSurRobot,
-                         testing::Values(&BrasDecale, &ScaraGeneral, &BrasOblique, &PortiqueCalcule));
+                         testing::Values(&BrasDecale, &ScaraGeneral, &BrasOblique, &PortiqueCalcule, &PoignetSuiveur));
 
 }  // namespace
 }  // namespace tarvel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "AllersRetours.h"
+#include "AllersRetoursGeneraux.h"
 #include "RobotsGeneraux.h"
 #include "kinematics/ModeleInverse.h"
 #include "kinematics/ModeleInverseGeneral.h"
@@ -13,86 +14,15 @@ namespace {
 
 using namespace essai;
 
-// What a reached answer must give: the point within the solver's tolerance,
-// the axes within it as an angle (the axes' distance is the angle for small
-// turns); a hair more for the rounding of the frame's own walk.
-constexpr double kPoint = kTolerancePositionGenerale + 1e-9;
-constexpr double kAxes = kToleranceOrientationGenerale + 1e-12;
-
-bool MemeRepere(const Repere& a, const Repere& b) {
-    return Distance(a.Pt, b.Pt) <= kPoint && Distance(a.Vx, b.Vx) <= kAxes && Distance(a.Vy, b.Vy) <= kAxes &&
-           Distance(a.Vz, b.Vz) <= kAxes;
-}
-
-bool DansLesLimites(const Robot& r, const ValeursAxes& v) {
-    for (int k = 1; k <= r.NB_axe; ++k) {
-        const Element& e = r.Elt(k);
-        if ((e.Type_axe == AxeRotatif || e.Type_axe == AxeLineaire) && (v[k] < e.Mini_axe || v[k] > e.Maxi_axe)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The joint values drawn, each moved by up to `ecart` (degrees or length
-// units) within its limits.
-ValeursAxes Troubler(const Robot& r, ValeursAxes v, double ecart, std::mt19937& alea) {
-    std::uniform_real_distribution<double> trouble(-ecart, ecart);
-    for (int k = 1; k <= r.NB_axe; ++k) {
-        const Element& e = r.Elt(k);
-        if (e.Type_axe != AxeRotatif && e.Type_axe != AxeLineaire) continue;
-        v[k] = std::fmin(std::fmax(v[k] + trouble(alea), e.Mini_axe), e.Maxi_axe);
-    }
-    return v;
-}
-
-ValeursAxes Base(const Robot& r) {
-    ValeursAxes v{};
-    for (int k = 1; k <= r.NB_axe; ++k) v[k] = r.Elt(k).Valeur_Base;
-    return v;
-}
-
-// Solves d on r placed at `depart`; the tool frame reached, if any.
-bool Resoudre(Robot r, const ValeursAxes& depart, Destination d, ValeursAxes& v) {
-    Placer(r, depart);
-    return ModeleInverseGeneral(r, d.p, d.orientation, v).resolution == Resolution::Atteinte;
-}
-
-struct Bilan {
-    int poses = 0, proche = 0, base = 0;
-};
-
-// Round trips: configurations drawn within the limits, their tool frame asked
-// from a start near them and from the base pose. Every answer must give the
-// frame asked within the limits; all must be reached from near, nearly all
-// from the base pose (a start on the wrong side of a joint limit can miss).
+// Round trips on the chains written here (AllersRetoursGeneraux.h).
 class AllerRetourGeneral : public testing::TestWithParam<Robot (*)()> {};
 
 TEST_P(AllerRetourGeneral, ReachesTheToolFrameOfDrawnConfigurations) {
-    const Robot robot = GetParam()();
-    std::mt19937 alea(4242);
-    Bilan b;
-    for (; b.poses < 300; ++b.poses) {
-        const ValeursAxes v = Tirer(robot, alea);
-        const Repere o = RepereOutilPour(robot, v);
-        const Destination d = DestinationPour(robot, o);
-        for (bool proche : {true, false}) {
-            const ValeursAxes depart = proche ? Troubler(robot, v, 3, alea) : Base(robot);
-            ValeursAxes r{};
-            if (!Resoudre(robot, depart, d, r)) continue;
-            (proche ? b.proche : b.base)++;
-            EXPECT_TRUE(MemeRepere(RepereOutilPour(robot, r), o)) << "pose " << b.poses << (proche ? " (near)" : "");
-            EXPECT_TRUE(DansLesLimites(robot, r)) << "pose " << b.poses;
-        }
-    }
-    std::cout << robot.Nom << ": reached " << b.proche << "/" << b.poses << " from near, " << b.base << "/" << b.poses
-              << " from the base pose\n";
-    EXPECT_EQ(b.proche, b.poses);
-    EXPECT_GE(b.base, 0.95 * b.poses);
+    VerifierAllersRetours(GetParam()());
 }
 
 INSTANTIATE_TEST_SUITE_P(RobotsGeneraux, AllerRetourGeneral,
-                         testing::Values(&BrasDecale, &ScaraGeneral, &BrasOblique, &PortiqueCalcule),
+                         testing::Values(&BrasDecale, &ScaraGeneral, &BrasOblique, &PortiqueCalcule, &PoignetSuiveur),
                          [](const testing::TestParamInfo<Robot (*)()>& info) { return info.param().Nom; });
 
 // The six-axis sample robots declared kind 4 reach every tool frame their
@@ -122,7 +52,7 @@ TEST_P(ContreFormeFermee, ReachesEveryFrameTheClosedFormReaches) {
             const ValeursAxes& depart = proche ? pres : base;
             ValeursAxes vg{};
             const Destination d{demande.p, {demande.A, demande.B, demande.C, false}};
-            if (!Resoudre(general, depart, d, vg)) {
+            if (!ResoudreDepuis(general, depart, d, vg)) {
                 ADD_FAILURE() << "pose " << i << (proche ? " from near" : " from the base pose");
                 continue;
             }

@@ -63,6 +63,20 @@ inline Robot PortiqueCalcule() {
     return r;
 }
 
+// Three moving axes and no freedom left once the point is reached: a turn
+// about z, a tilt about x, a computed axis undoing the first turn (CalculAxe
+// -1) and an oblique slide. The orientation follows from the point.
+inline Robot PoignetSuiveur() {
+    Element suiveur = Elt(AxeCalcule, {0, 400, 0}, {0, 0, 1}, -360, 360);
+    suiveur.CalculAxe = {0, -1};
+    Robot r = RobotEssai(4, 4,
+                         {Elt(AxeFixe, {0, 0, 0}), Elt(AxeRotatif, {10, 20, 100}, {0, 0, 1}, -143, 143),
+                          Elt(AxeRotatif, {0, 50, 400}, {1, 0, 0}, -85, 85), suiveur,
+                          Elt(AxeLineaire, {-30, 0, -50}, {0.16, 0.9, 0.4}, -120, 50), Elt(AxeFixe, {-40, -90, -160})});
+    r.Nom = "PoignetSuiveur";
+    return r;
+}
+
 // What a user gives the solver for the tool frame o: the point that the
 // six-axis reading of Pt and MatriceRepere turns into o.Pt, and o's angles.
 struct Destination {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ChaineKdl.h"
 #include "ComparaisonParAppel.h"
 #include "kinematics/AllersRetours.h"
 
@@ -27,58 +28,6 @@ using namespace tarvel;
 
 constexpr const char* kBras = "Bras6.dat";
 constexpr double kTolerancePose = 1e-3;  // mm, and the same on unit axes: what KDL's 1e-6 m reaches
-
-std::vector<int> AxesRotatifs(const Robot& r) {
-    std::vector<int> axes;
-    for (int i = 0; i <= r.Element_Principaux; ++i) {
-        if (r.Elt(i).Type_axe == AxeRotatif) axes.push_back(i);
-    }
-    return axes;
-}
-
-// Each rotary element's turn, then the translations up to the next one.
-KDL::Chain ChaineKdl(const Robot& r) {
-    KDL::Chain chaine;
-    KDL::Joint articulation(KDL::Joint::Fixed);
-    KDL::Vector attente = KDL::Vector::Zero();
-    for (int i = 0; i <= r.Element_Principaux; ++i) {
-        const Element& e = r.Elt(i);
-        attente += KDL::Vector(e.Origine.x, e.Origine.y, e.Origine.z) / 1000;
-        if (e.Type_axe != AxeRotatif) continue;
-        chaine.addSegment(KDL::Segment(articulation, KDL::Frame(attente)));
-        articulation =
-            KDL::Joint(KDL::Vector::Zero(), KDL::Vector(e.vecteur.x, e.vecteur.y, e.vecteur.z), KDL::Joint::RotAxis);
-        attente = KDL::Vector::Zero();
-    }
-    chaine.addSegment(KDL::Segment(articulation, KDL::Frame(attente)));
-    return chaine;
-}
-
-KDL::JntArray EnRadians(const Robot& r, const ValeursAxes& v) {
-    std::vector<int> axes = AxesRotatifs(r);
-    KDL::JntArray q(static_cast<unsigned>(axes.size()));
-    for (std::size_t k = 0; k < axes.size(); ++k)
-        q(static_cast<unsigned>(k)) = v[static_cast<std::size_t>(axes[k])] * DegEnRad;
-    return q;
-}
-
-ValeursAxes EnDegres(const Robot& r, const KDL::JntArray& q) {
-    std::vector<int> axes = AxesRotatifs(r);
-    ValeursAxes v{};
-    for (std::size_t k = 0; k < axes.size(); ++k)
-        v[static_cast<std::size_t>(axes[k])] = q(static_cast<unsigned>(k)) * RadEnDeg;
-    return v;
-}
-
-KDL::JntArray Limite(const Robot& r, bool maxi) {
-    std::vector<int> axes = AxesRotatifs(r);
-    KDL::JntArray q(static_cast<unsigned>(axes.size()));
-    for (std::size_t k = 0; k < axes.size(); ++k) {
-        const Element& e = r.Elt(axes[k]);
-        q(static_cast<unsigned>(k)) = (maxi ? e.Maxi_axe : e.Mini_axe) * DegEnRad;
-    }
-    return q;
-}
 
 // The poses, each as the joints that give it, the destination our solver
 // takes, the frame KDL takes and the two seeds.
@@ -100,9 +49,7 @@ Poses Preparer(int nombre) {
         RepereOutil o = essai::RepereOutilPour(p.robot, v);
         p.valeurs.push_back(v);
         p.demandes.push_back(essai::DemandePour(p.robot, v));
-        p.cibles.emplace_back(KDL::Rotation(KDL::Vector(o.Vx.x, o.Vx.y, o.Vx.z), KDL::Vector(o.Vy.x, o.Vy.y, o.Vy.z),
-                                            KDL::Vector(o.Vz.x, o.Vz.y, o.Vz.z)),
-                              KDL::Vector(o.Pt.x, o.Pt.y, o.Pt.z) / 1000);
+        p.cibles.push_back(CadreKdl(o));
         ValeursAxes chaude = v;
         for (int k = 1; k <= p.robot.NB_axe; ++k) {
             const Element& e = p.robot.Elt(k);

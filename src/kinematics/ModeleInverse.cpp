@@ -1,6 +1,7 @@
 #include "kinematics/ModeleInverse.h"
 
 #include "kinematics/ModeleInverse6Axes.h"
+#include "kinematics/ModeleInverseGeneral.h"
 #include "kinematics/ModeleInverseType1.h"
 #include "kinematics/ModeleInverseType3.h"
 
@@ -15,6 +16,8 @@ ReponseModele ResoudreDestination(const Robot& robot, Vecteur& p, const Orientat
             return ModeleInverse6Axes(robot, p, orientation, configuration, resultat);
         case 3:
             return ModeleInverseType3(robot, p, orientation.C, resultat);
+        case 4:
+            return ModeleInverseGeneral(robot, p, orientation, resultat);
         default:
             return {Resolution::SansModele, Refus::Aucun, false};
     }

@@ -62,10 +62,11 @@ std::string VerifierElement(const Element& e, int i, int dernier) {
 
 // What the solver of the robot's kind reads and writes must be axes of the
 // robot: the six-axis arms (kinds 2 and 3) the last six axes N - 5 to N; the
-// planar arm (kind 1) axes 1 to 4, its linear axis first or third. Other
-// kinds have no solver.
+// planar arm (kind 1) axes 1 to 4, its linear axis first or third; the
+// general solver (kind 4) at least one axis. Other kinds have no solver.
 std::string VerifierModele(const Robot& r) {
     const std::string n = std::to_string(r.NB_axe);
+    if (r.Type == 4 && r.NB_axe < 1) return "Type 4 : le modèle inverse général demande au moins 1 axe, NB_axe = " + n;
     if ((r.Type == 2 || r.Type == 3) && r.NB_axe < 6) {
         return "Type " + std::to_string(r.Type) + " : le bras six axes demande au moins 6 axes, NB_axe = " + n;
     }

@@ -56,5 +56,42 @@ TEST(AllerDestination, TheLogTellsALeaningBackAnswerAndTheStraightWristStays) {
     }
 }
 
+// Bras6 declared kind 4: the general solver takes the point and A, B, C, the
+// move ends there, and a point out of reach is refused as the closed forms
+// refuse it, the log cleared first and the arm left where it was.
+TEST(AllerDestination, KindFourMovesToTheDestinationOrRefusesIt) {
+    const struct {
+        std::array<std::string, 6> textes;
+        bool atteinte;
+        std::vector<std::string> journal;
+    } cas[] = {
+        {{"600", "150", "450", "10", "30", "20"}, true, {"avant", "Position atteinte :600.00,150.00,450.00"}},
+        {{"5000", "0", "0", "0", "0", "0"}, false, {" Attention point inaccessible"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.textes[0]);
+        Etat etat = EtatBras6();
+        etat.robot.Type = 4;
+        for (int k = 1; k <= 6; ++k) etat.robot.Elt(k).Valeur = 5 * k;
+        IhmEnregistreur ihm;
+        ihm.EcrireLog("avant", SansVoyant);
+        EXPECT_EQ(AllerDestination(etat, ihm, {c.textes, {}}), c.atteinte);
+        std::vector<std::string> journal;
+        for (const auto& l : ihm.lignes) journal.push_back(l.texte);
+        EXPECT_EQ(journal, c.journal);
+        const RepereOutil o = CalculRepereOutil(etat.robot);
+        if (!c.atteinte) {
+            EXPECT_EQ(ihm.lignes.back().voyant, VoyantRouge);
+            for (int k = 1; k <= 6; ++k) EXPECT_EQ(etat.robot.Elt(k).Valeur, 5 * k);
+            continue;
+        }
+        // Rz(20) Ry(30) Rx(10) turns x to this approach axis; the tool point is 100 ahead of the frame.
+        const double cb = std::cos(30 * DegEnRad), sb = std::sin(30 * DegEnRad);
+        const Vecteur approche{cb * std::cos(20 * DegEnRad), cb * std::sin(20 * DegEnRad), -sb};
+        EXPECT_NEAR(Distance(o.Vx, approche), 0, 1e-8);
+        EXPECT_NEAR(Distance(AjouterMultiple(o.Pt, o.Vx, 100), {600, 150, 450}), 0, 1e-5);
+    }
+}
+
 }  // namespace
 }  // namespace tarvel

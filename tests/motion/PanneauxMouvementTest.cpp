@@ -15,6 +15,7 @@
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
 #include "ui/app/MessageLog.h"
+#include "ui/motion/PanneauDestination.h"
 #include "ui/view/VueGL.h"
 
 namespace tarvel {
@@ -384,6 +385,35 @@ private Q_SLOTS:
             QCOMPARE(voyant->pixmap().size(), QSize(31, 31));
         }
         for (int i = 0; i < 6; ++i) QVERIFY(f.Trouver<QLabel>(QString("LabelAxeDestination_%1").arg(i))->font().bold());
+    }
+
+    void fieldsFollowTheRobotKind_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("angles");
+        QTest::addColumn<bool>("haute");
+        QTest::addColumn<bool>("gauche");
+        QTest::newRow("planar arm") << 1 << false << false << true;
+        QTest::newRow("six-axis arm") << 2 << true << true << true;
+        QTest::newRow("compensated arm") << 3 << false << false << false;
+        QTest::newRow("general solver") << 4 << true << false << false;
+        QTest::newRow("no solver: unchanged") << 5 << true << true << true;
+    }
+
+    void fieldsFollowTheRobotKind() {
+        QFETCH(int, type);
+        QFETCH(bool, angles);
+        QFETCH(bool, haute);
+        QFETCH(bool, gauche);
+        QWidget parent;
+        PanneauDestination panneau(&parent);
+        panneau.PreparerChamps(static_cast<int16_t>(type));
+        for (int i = 0; i < 6; ++i) {
+            const bool attendu = (i != 3 && i != 4) || angles;
+            QCOMPARE(!panneau.AxeDestination[i]->isHidden(), attendu);
+            QCOMPARE(!panneau.LabelAxeDestination[i]->isHidden(), attendu);
+        }
+        QCOMPARE(!panneau.PositionHaute->isHidden(), haute);
+        QCOMPARE(!panneau.PositionGauche->isHidden(), gauche);
     }
 
     void withoutRobotTheButtonsSaySo() {

@@ -134,8 +134,39 @@ INSTANTIATE_TEST_SUITE_P(RobotsExemples, ApprentissageExemples,
 
 TEST(Apprentissage, NoCartesianLineForAKindWithoutSolver) {
     Etat etat = EtatExemple("Bras6.dat");
-    etat.robot.Type = 4;
+    etat.robot.Type = 5;
     EXPECT_FALSE(ApprendreMOVEA(etat.robot, {}));
+}
+
+// Kind 4 writes the whole orientation and no check box: its line, run from a
+// pose nearby, brings the tool back to the frame taught.
+TEST(Apprentissage, KindFourTeachesTheWholeOrientation) {
+    Etat etat = EtatExemple("Bras6.dat");
+    etat.robot.Type = 4;
+    std::mt19937 alea(41);
+    std::uniform_real_distribution<double> trouble(-2, 2);
+    for (int i = 0; i < 20; ++i) {
+        const ValeursAxes pose = Tirer(etat.robot, alea);
+        Robot place = etat.robot;
+        Placer(place, pose);
+        const RepereOutil appris = CalculRepereOutil(place);
+        const std::optional<LigneMOVEA> movea = ApprendreMOVEA(place, {});
+        ASSERT_TRUE(movea);
+        EXPECT_EQ(movea->ligne.rfind("MOVEA(", 0), 0u) << movea->ligne;
+        EXPECT_EQ(movea->commentaire, "") << movea->ligne;
+        ValeursAxes depart = pose;
+        for (int k = 1; k <= place.NB_axe; ++k) {
+            const Element& e = place.Elt(k);
+            depart[k] = std::clamp(depart[k] + trouble(alea), double(e.Mini_axe), double(e.Maxi_axe));
+        }
+        const std::optional<ValeursAxes> fin = Executer(etat, depart, movea->ligne, {});
+        ASSERT_TRUE(fin) << movea->ligne;
+        Placer(place, *fin);
+        const RepereOutil atteint = CalculRepereOutil(place);
+        EXPECT_TRUE(essai::Egal(atteint.Pt, appris.Pt, 1e-5)) << movea->ligne;
+        EXPECT_TRUE(essai::Egal(atteint.Vx, appris.Vx, 1e-8) && essai::Egal(atteint.Vz, appris.Vz, 1e-8))
+            << movea->ligne;
+    }
 }
 
 }  // namespace

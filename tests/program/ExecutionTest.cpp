@@ -110,10 +110,41 @@ TEST(Execution, UnreachablePointEndsTheRunAfterItsLine) {
 
 TEST(Execution, KindWithoutSolverEndsTheRunWithAMessage) {
     Passe r("Bras6.dat");
-    r.etat.robot.Type = 4;
+    r.etat.robot.Type = 5;
     EXPECT_EQ(r.Executer("MOVEA(600,0,500,0,0,0)\r\nMOVEJ(30)"), FinExecution::PointInaccessible);
-    EXPECT_EQ(r.Journal(), (std::vector<std::string>{"Aucun modèle inverse pour les robots de type 4"}));
+    EXPECT_EQ(r.Journal(), (std::vector<std::string>{"Aucun modèle inverse pour les robots de type 5"}));
     EXPECT_EQ(r.ihm.images, 0);
+}
+
+// Kind 4 reads a MOVEA's angles and a MOVEV's direction as kind 2 does (a
+// MOVEV without them keeps the orientation the line before gave, whichever
+// way it was written), and a point out of reach ends the run with the
+// solvers' line.
+TEST(Execution, KindFourRunsCartesianLinesAsTheSixAxisArm) {
+    const double s = std::sqrt(0.5);
+    const struct {
+        const char* texte;
+        FinExecution fin;
+        Vecteur point, approche;
+        std::vector<std::string> journal;
+    } cas[] = {
+        {"MOVEA(600,100,500,0,45,0)", FinExecution::FinDuTexte, {600, 100, 500}, {s, 0, -s}, {}},
+        {"MOVEV(600,0,500,1,0,-1)\r\nMOVEV(550,50,450)", FinExecution::FinDuTexte, {550, 50, 450}, {s, 0, -s}, {}},
+        {"MOVEA(600,0,500,0,45,0)\r\nMOVEV(550,50,450)", FinExecution::FinDuTexte, {550, 50, 450}, {s, 0, -s}, {}},
+        {"MOVESV(500,-100,600,0,1,0)", FinExecution::FinDuTexte, {500, -100, 600}, {0, 1, 0}, {}},
+        {"MOVEA(5000,0,0,0,0,0)", FinExecution::PointInaccessible, {}, {}, {" Attention point inaccessible"}},
+    };
+    for (const auto& c : cas) {
+        Passe r("Bras6.dat");
+        r.etat.robot.Type = 4;
+        EXPECT_EQ(r.Executer(c.texte), c.fin) << c.texte;
+        EXPECT_EQ(r.Journal(), c.journal) << c.texte;
+        if (c.fin != FinExecution::FinDuTexte) continue;
+        // Bras6's tool point lies 100 ahead of its last frame (Pt = -100, 0, 0).
+        const Vecteur pointe = AjouterMultiple(r.etat.repereOutil.Pt, r.etat.repereOutil.Vx, 100);
+        EXPECT_TRUE(Egal(pointe, c.point, 1e-5)) << c.texte;
+        EXPECT_TRUE(Egal(r.etat.repereOutil.Vx, c.approche, 1e-8)) << c.texte;
+    }
 }
 
 // Entries 4 to 6 keep the direction vector a MOVEV gave, so the next MOVEV

@@ -44,6 +44,7 @@ TEST(DefinitionsHostiles, EachBrokenRuleIsRefusedWithItsLineAndThePreviousRobotS
         {"six-axes-a-trois-axes.dat", "Type 2 : le bras six axes demande au moins 6 axes, NB_axe = 3"},
         {"compense-a-cinq-axes.dat", "Type 3 : le bras six axes demande au moins 6 axes, NB_axe = 5"},
         {"plan-a-trois-axes.dat", "Type 1 : le bras plan demande au moins 4 axes, NB_axe = 3"},
+        {"general-sans-axe.dat", "Type 4 : le modèle inverse général demande au moins 1 axe, NB_axe = 0"},
         {"plan-lineaire-deuxieme.dat", "Type 1 : l'axe linéaire doit être l'élément 1 ou 3, PositionLineaire = 2"},
     };
     for (const Cas& c : cas) {

@@ -238,6 +238,21 @@ TEST(VerifierRobot, EachBrokenRuleHasItsMessage) {
     }
 }
 
+// The general solver of kind 4 moves whatever axes there are, one to seven.
+TEST(VerifierRobot, KindFourTakesOneToSevenAxes) {
+    for (int16_t n = 0; n <= 7; ++n) {
+        Robot r;
+        r.Type = 4;
+        r.Elements.resize(9);
+        r.Element_Principaux = 8;
+        r.NB_axe = n;
+        for (int k = 1; k <= n; ++k) r.Elements[static_cast<std::size_t>(k)].Type_axe = AxeRotatif;
+        const std::string attendu =
+            n == 0 ? "Type 4 : le modèle inverse général demande au moins 1 axe, NB_axe = 0" : "";
+        EXPECT_EQ(VerifierRobot(r), attendu) << n;
+    }
+}
+
 TEST_F(LireFichierRobotTest, RefusedFileChangesNothing) {
     Etat etat;
     etat.vue.Zoom = 3;

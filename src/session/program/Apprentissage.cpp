@@ -26,7 +26,7 @@ Destination AnglesDuRepere(const Repere& o) {
 }
 
 // What each solver takes for the tool frame o: kind 1 solves
-// MatriceRepere (p + Pt), kind 2 takes its tool offset MatriceRepere
+// MatriceRepere (p + Pt), kinds 2 and 4 take the tool offset MatriceRepere
 // (Pt - O(N)) in the tool's frame, kind 3 solves p + Pt.
 Destination DestinationDuRepere(const Robot& r, const Repere& o) {
     Destination d = AnglesDuRepere(o);
@@ -34,14 +34,14 @@ Destination DestinationDuRepere(const Robot& r, const Repere& o) {
     if (r.Type == 1) {
         const Matrice3 Mt{{{M[0][0], M[1][0], M[2][0]}, {M[0][1], M[1][1], M[2][1]}, {M[0][2], M[1][2], M[2][2]}}};
         d.p = SoustraireMultiple(TransformerPoint(Mt, {}, o.Pt), r.Pt, 1);
-    } else if (r.Type == 2) {
+    } else if (r.Type == 2 || r.Type == 4) {
         const Vecteur origine = r.Elt(r.NB_axe).Origine;
         const Vecteur outil = TransformerPoint(M, {}, DifferenceVecteurs(r.Pt, origine));
         d.p = DifferenceVecteurs(o.Pt, Direction(o, AjouterMultiple(outil, origine, 1)));
     } else {
         d.p = SoustraireMultiple(o.Pt, r.Pt, 1);
     }
-    if (r.Type != 2) d.A = d.B = 0;
+    if (r.Type != 2 && r.Type != 4) d.A = d.B = 0;
     return d;
 }
 
@@ -105,7 +105,7 @@ std::string LigneMOVEJ(const Robot& robot) {
 }
 
 std::optional<LigneMOVEA> ApprendreMOVEA(const Robot& robot, ConfigurationBras courante) {
-    if (robot.Type < 1 || robot.Type > 3) return std::nullopt;
+    if (robot.Type < 1 || robot.Type > 4) return std::nullopt;
     Robot copie = robot;
     Destination d = DestinationDuRepere(robot, CalculRepereOutil(copie));
     LigneMOVEA appris;

@@ -104,14 +104,17 @@ std::optional<FinExecution> Execution::Articulaire(const LigneDecodee& decodee, 
     return Deplacer(Allure::Normale);
 }
 
-// The six-axis arm takes its whole orientation from entries 4 to 6, kept
-// from line to line as it was given; the other kinds take C alone.
+// The six-axis arm and the general solver take the whole orientation from
+// entries 4 to 6, kept from line to line as it was given; the other kinds
+// take C alone.
 std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte) {
     const int16_t code = decodee.code;
     const bool direction = code == MOVEV || code == MOVESV;
     Vecteur point{arguments_[1], arguments_[2], arguments_[3]};
     OrientationCible o{arguments_[4], arguments_[5], etat_.robot.Type == 3 && direction ? 0 : arguments_[6], direction};
-    if (etat_.robot.Type == 2) o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
+    if (etat_.robot.Type == 2 || etat_.robot.Type == 4) {
+        o = orientation_.Cartesienne(direction, decodee.nbArguments, arguments_);
+    }
     const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
     SignalerReponse(ihm_, etat_.robot, r);
     if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);

@@ -48,13 +48,15 @@ PanneauDestination::PanneauDestination(QWidget* parent) : QGroupBox("Position De
 }
 
 void PanneauDestination::PreparerChamps(int16_t type) {
-    if (type < 1 || type > 3) return;
+    if (type < 1 || type > 4) return;
+    // Kinds 2 and 4 take the whole orientation; only the closed forms have configurations to choose.
+    const bool angles = type == 2 || type == 4;
     for (int i = 3; i <= 4; ++i) {
-        AxeDestination[i]->setVisible(type == 2);
-        LabelAxeDestination[i]->setVisible(type == 2);
+        AxeDestination[i]->setVisible(angles);
+        LabelAxeDestination[i]->setVisible(angles);
     }
     PositionHaute->setVisible(type == 2);
-    PositionGauche->setVisible(type != 3);
+    PositionGauche->setVisible(type == 1 || type == 2);
 }
 
 void PanneauDestination::EmpilerVoyants() {

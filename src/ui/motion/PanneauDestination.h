@@ -17,8 +17,9 @@ public:
     explicit PanneauDestination(QWidget* parent);
     // Lights 1 and 2 placed exactly over light 0, each covering it when shown.
     void EmpilerVoyants();
-    // The fields the robot's kind uses: A, B and "Position Haute" for kind 2
-    // only, "Position Gauche" for kinds 1 and 2; another kind changes nothing.
+    // The fields the robot's kind uses: A and B for kinds 2 and 4, "Position
+    // Haute" for kind 2 only, "Position Gauche" for kinds 1 and 2; a kind
+    // without a solver changes nothing.
     void PreparerChamps(int16_t type);
 
     std::array<QLineEdit*, 6> AxeDestination{};

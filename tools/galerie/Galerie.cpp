@@ -1,7 +1,9 @@
 // Pictures of every sample robot in each display mode and camera preset, with
 // the grid and the tool-frame vectors on, where its sample collision program
 // stops with the collision control on, the path of its sample program, and
-// pictures of the whole window: as it opens, a taught program, a checked one.
+// pictures of the whole window: as it opens, a taught program, a checked one,
+// and the URDF robots of <data folder>/urdf imported, in the window and in
+// the chooser.
 // Usage: tarvel-galerie <data folder> <output folder>   (under a display)
 #include <QApplication>
 #include <QCheckBox>
@@ -9,8 +11,10 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -23,7 +27,12 @@
 #include "session/program/Execution.h"
 #include "session/motion/DeplacerAxes.h"
 #include "session/program/FichierProgramme.h"
+#include "urdf/ConversionUrdf.h"
+#include "urdf/EcrireRobotImporte.h"
 #include "ui/app/FenetrePrincipale.h"
+#include "ui/app/MessageLog.h"
+#include "ui/chooser/PreVisu.h"
+#include "ui/chooser/VuePrevisu.h"
 #include "ui/program/TexteEditeur.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
@@ -203,6 +212,53 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
     if (numero == 1) PhotographierProgramme(f, sortie);
 }
 
+// A widget holding a GL view grabbed with the view's own frame painted over
+// it, as EnregistrerFenetre does for the main window.
+void EnregistrerAvecVue(QWidget& w, QOpenGLWidget& vue, const QString& chemin) {
+    QPixmap image = w.grab();
+    QPainter peintre(&image);
+    peintre.drawImage(vue.mapTo(&w, QPoint(0, 0)), vue.grabFramebuffer());
+    peintre.end();
+    image.save(chemin);
+}
+
+bool Atteinte(tarvel::FenetrePrincipale& f) {
+    const auto& lignes = f.findChild<tarvel::MessageLog*>("MessageLOG")->journal().Lignes();
+    return std::any_of(lignes.begin(), lignes.end(),
+                       [](const std::string& l) { return l.starts_with("Position atteinte"); });
+}
+
+int Importer(const std::string& urdf, const std::string& dossier) {
+    return tarvel::EcrireRobotImporte(tarvel::ConvertirFichierUrdf(urdf, {}), dossier, false).numero;
+}
+
+// The URDF robots imported into a copy of the data: the offset arm sent to a
+// destination by the general solver, then the chooser previewing the SCARA.
+void PhotographierImports(const QString& donnees, const QString& sortie) {
+    QTemporaryDir dossier;
+    std::filesystem::copy(donnees.toStdString(), dossier.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    const std::string racine = dossier.path().toStdString(), urdf = donnees.toStdString() + "/urdf";
+    const int scara = Importer(urdf + "/scara/scara.urdf", racine);
+    const int bras = Importer(urdf + "/bras_deporte/urdf/bras_deporte.urdf", racine);
+    tarvel::EcrireProfil("TARVEL", "Robot_Act", std::to_string(bras), racine + "/Tarvel.ini");
+    tarvel::FenetrePrincipale f(racine);
+    f.Charger();
+    const char* but[] = {"650", "350", "900", "0", "60", "30"};
+    for (int c = 0; c < 6; ++c) f.findChild<QLineEdit*>(QString("AxeDestination_%1").arg(c))->setText(but[c]);
+    Cliquer(f, "CommandGoto");
+    if (!QTest::qWaitFor([&] { return Atteinte(f); }, 20000)) std::cerr << "destination non atteinte\n";
+    QTest::qWait(100);
+    EnregistrerFenetre(f, sortie + "/importe-fenetre.png");
+    f.menus().mnuChargerRobot->trigger();
+    auto* choix = f.findChild<tarvel::PreVisu*>("PreVisu");
+    QListWidget* liste = choix->List1;
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      liste->visualItemRect(liste->item(scara - 1)).center());
+    QTest::qWait(300);
+    EnregistrerAvecVue(*choix, *choix->PicPrevisu, sortie + "/importe-choix.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -217,5 +273,6 @@ int main(int argc, char* argv[]) {
     const std::string settings = (donnees + "/Tarvel.ini").toStdString();
     const int nombre = tarvel::VersInt16(tarvel::LireNombre(tarvel::LireProfil("TARVEL", "NB_robot", settings)));
     for (int n = 1; n <= nombre; ++n) Photographier(donnees, n, sortie);
+    PhotographierImports(donnees, sortie);
     return 0;
 }

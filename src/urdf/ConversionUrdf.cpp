@@ -1,6 +1,7 @@
 #include "urdf/ConversionUrdf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -406,8 +407,23 @@ private:
             robot.Elements.push_back(std::move(e));
         }
         robot.Element_Principaux = static_cast<int16_t>(robot.DernierElement());
+        robot.CollisionIgnorer = PairesReliees();
         ChoisirVue(r_);
         return std::move(r_);
+    }
+
+    // Two links joined by a joint touch where it holds them, whichever
+    // elements carry them (a jaw and the hand it slides on, a flange and the
+    // tool fixed to it): the collision control leaves those pairs alone.
+    std::vector<std::array<int16_t, 2>> PairesReliees() const {
+        std::set<std::array<int16_t, 2>> paires;
+        for (const auto& [nom, j] : modele_.joints_) {
+            auto a = r_.elementDuLien.find(j->parent_link_name), b = r_.elementDuLien.find(j->child_link_name);
+            if (a == r_.elementDuLien.end() || b == r_.elementDuLien.end() || a->second == b->second) continue;
+            paires.insert({static_cast<int16_t>(std::min(a->second, b->second)),
+                           static_cast<int16_t>(std::max(a->second, b->second))});
+        }
+        return {paires.begin(), paires.end()};
     }
 
     static std::string FichierUnique(const std::string& base, std::set<std::string>& pris) {

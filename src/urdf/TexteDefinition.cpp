@@ -93,12 +93,24 @@ void SectionElement(Texte& t, const Element& e, int i) {
     t.Triple("Vecteur", e.vecteur);
 }
 
+void SectionCollision(Texte& t, const Robot& r) {
+    if (r.CollisionIgnorer.empty()) return;
+    std::string paires;
+    for (const auto& [a, b] : r.CollisionIgnorer) {
+        if (!paires.empty()) paires += ',';
+        paires.append(std::to_string(a)).append(1, '-').append(std::to_string(b));
+    }
+    t.Section("Collision");
+    t.Cle("Ignorer", paires);
+}
+
 }  // namespace
 
 std::string TexteDefinition(const RobotImporte& importe) {
     Texte t;
     SectionRobot(t, importe);
     for (int i = 0; i <= importe.robot.DernierElement(); ++i) SectionElement(t, importe.robot.Elt(i), i);
+    SectionCollision(t, importe.robot);
     return t.Fin();
 }
 

@@ -66,6 +66,7 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
     EXPECT_EQ(r.Pince, attendu.Pince);
     EXPECT_EQ(r.Element_Principaux, attendu.Element_Principaux);
     ASSERT_EQ(r.DernierElement(), attendu.DernierElement());
+    EXPECT_EQ(r.CollisionIgnorer, attendu.CollisionIgnorer);
     EXPECT_EQ(lu->vueBase.Zoom, importe.vue.Zoom);
     EXPECT_GT(lu->vueBase.Zoom, 0);
     for (int i = 0; i <= r.DernierElement(); ++i) {

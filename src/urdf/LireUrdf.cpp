@@ -113,6 +113,15 @@ void VerifierArbre(const urdf::ModelInterface& modele) {
     }
 }
 
+// A loop in the file is a loop of shared pointers between urdfdom's links,
+// which would keep them alive past the refusal: the refusal cuts it.
+void OublierEnfants(urdf::ModelInterface& modele) {
+    for (auto& [nom, lien] : modele.links_) {
+        lien->child_links.clear();
+        lien->child_joints.clear();
+    }
+}
+
 }  // namespace
 
 urdf::ModelInterfaceSharedPtr LireModeleUrdf(const std::string& texte) {
@@ -126,8 +135,13 @@ urdf::ModelInterfaceSharedPtr LireModeleUrdf(const std::string& texte) {
                               (erreurs.Premiere().empty() ? std::string() : " : " + erreurs.Premiere()));
         }
     }
-    VerifierArticulations(*modele);
-    VerifierArbre(*modele);
+    try {
+        VerifierArticulations(*modele);
+        VerifierArbre(*modele);
+    } catch (const RefusImport&) {
+        OublierEnfants(*modele);
+        throw;
+    }
     return modele;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/LecteurArguments.h"
+
 namespace tarvel {
 
 const char* const kAideUrdf =
@@ -34,15 +36,13 @@ Codes de sortie :
 
 namespace {
 
-class Lecteur {
+class Lecteur : public LecteurArguments {
 public:
-    explicit Lecteur(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+    using LecteurArguments::LecteurArguments;
 
     std::optional<OptionsUrdf> Lire(std::string& erreur) {
         OptionsUrdf o;
-        for (i_ = 0; i_ < arguments_.size(); ++i_) {
-            if (!Option(arguments_[i_], o, erreur)) return std::nullopt;
-        }
+        if (!Parcourir([&](const std::string& a) { return Option(a, o, erreur); })) return std::nullopt;
         if (!o.aide && o.urdf.empty()) {
             erreur = "aucun fichier URDF";
             return std::nullopt;
@@ -52,8 +52,8 @@ public:
 
 private:
     bool Option(const std::string& argument, OptionsUrdf& o, std::string& erreur) {
-        if (argument.rfind("--", 0) != 0) return Fichier(argument, o, erreur);
-        const std::string nom = argument.substr(0, argument.find('='));
+        if (!EstOption(argument)) return SeulFichier(argument, o.urdf, "URDF", erreur);
+        const std::string nom = NomOption(argument);
         if (nom == "--help" || nom == "--remplacer") {
             (nom == "--help" ? o.aide : o.remplacer) = true;
             return true;
@@ -63,7 +63,7 @@ private:
             erreur = "option inconnue : " + nom;
             return false;
         }
-        if (!Valeur(argument, nom, valeur, erreur)) return false;
+        if (!ValeurNonVide(argument, nom, valeur, erreur)) return false;
         if (nom == "--paquets") {
             o.import.paquets.push_back(valeur);
         } else {
@@ -72,40 +72,20 @@ private:
         return true;
     }
 
-    // The value after "=", or else the next argument.
-    bool Valeur(const std::string& argument, const std::string& nom, std::string& valeur, std::string& erreur) {
-        if (nom.size() < argument.size()) {
-            valeur = argument.substr(nom.size() + 1);
-        } else if (i_ + 1 < arguments_.size()) {
-            valeur = arguments_[++i_];
-        } else {
-            erreur = nom + " attend une valeur";
-            return false;
-        }
+    bool ValeurNonVide(const std::string& argument, const std::string& nom, std::string& valeur, std::string& erreur) {
+        if (!Valeur(argument, nom, valeur, erreur)) return false;
         if (valeur.empty()) {
             erreur = nom + " attend une valeur non vide";
             return false;
         }
         return true;
     }
-
-    static bool Fichier(const std::string& argument, OptionsUrdf& o, std::string& erreur) {
-        if (!o.urdf.empty()) {
-            erreur = "un seul fichier URDF à la fois";
-            return false;
-        }
-        o.urdf = argument;
-        return true;
-    }
-
-    std::vector<std::string> arguments_;
-    std::size_t i_ = 0;
 };
 
 }  // namespace
 
 std::optional<OptionsUrdf> LireOptionsUrdf(int argc, char** argv, std::string& erreur) {
-    return Lecteur(std::vector<std::string>(argv + 1, argv + argc)).Lire(erreur);
+    return Lecteur(argc, argv).Lire(erreur);
 }
 
 }  // namespace tarvel

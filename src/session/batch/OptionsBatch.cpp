@@ -5,6 +5,7 @@
 
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
+#include "base/LecteurArguments.h"
 
 namespace tarvel {
 
@@ -58,15 +59,13 @@ bool LireVitesse(const std::string& texte, int& vitesse) {
     }
 }
 
-class Lecteur {
+class Lecteur : public LecteurArguments {
 public:
-    explicit Lecteur(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
+    using LecteurArguments::LecteurArguments;
 
     std::optional<OptionsBatch> Lire(std::string& erreur) {
         OptionsBatch options;
-        for (i_ = 0; i_ < arguments_.size(); ++i_) {
-            if (!Option(arguments_[i_], options, erreur)) return std::nullopt;
-        }
+        if (!Parcourir([&](const std::string& a) { return Option(a, options, erreur); })) return std::nullopt;
         if (options.aide) return options;
         if (options.programme.empty()) {
             erreur = "aucun fichier programme";
@@ -77,8 +76,8 @@ public:
 
 private:
     bool Option(const std::string& argument, OptionsBatch& options, std::string& erreur) {
-        if (argument.rfind("--", 0) != 0) return Programme(argument, options, erreur);
-        const std::string nom = argument.substr(0, argument.find('='));
+        if (!EstOption(argument)) return SeulFichier(argument, options.programme, "programme", erreur);
+        const std::string nom = NomOption(argument);
         if (bool* drapeau = Drapeau(nom, options)) {
             *drapeau = true;
             return true;
@@ -108,37 +107,12 @@ private:
         if (nom == "--collisions") return &options.collisions;
         return nullptr;
     }
-
-    // The value after "=", or else the next argument.
-    bool Valeur(const std::string& argument, const std::string& nom, std::string& valeur, std::string& erreur) {
-        if (nom.size() < argument.size()) {
-            valeur = argument.substr(nom.size() + 1);
-        } else if (i_ + 1 < arguments_.size()) {
-            valeur = arguments_[++i_];
-        } else {
-            erreur = nom + " attend une valeur";
-            return false;
-        }
-        return true;
-    }
-
-    bool Programme(const std::string& argument, OptionsBatch& options, std::string& erreur) {
-        if (!options.programme.empty()) {
-            erreur = "un seul fichier programme à la fois";
-            return false;
-        }
-        options.programme = argument;
-        return true;
-    }
-
-    std::vector<std::string> arguments_;
-    std::size_t i_ = 0;
 };
 
 }  // namespace
 
 std::optional<OptionsBatch> LireOptions(int argc, char** argv, std::string& erreur) {
-    return Lecteur(std::vector<std::string>(argv + 1, argv + argc)).Lire(erreur);
+    return Lecteur(argc, argv).Lire(erreur);
 }
 
 }  // namespace tarvel

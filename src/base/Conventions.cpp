@@ -1,5 +1,6 @@
 #include "base/Conventions.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -323,6 +324,13 @@ std::string TexteAvant(std::string_view texte, char c) {
 std::string TexteApres(std::string_view texte, char c) {
     auto i = texte.find(c);
     return i == std::string_view::npos ? std::string() : std::string(texte.substr(i + 1));
+}
+
+std::string Minuscules(std::string_view texte) {
+    std::string m(texte);
+    std::transform(m.begin(), m.end(), m.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+    return m;
 }
 
 std::string TexteApresDernier(std::string_view texte, char c) {

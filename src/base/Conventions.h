@@ -56,6 +56,9 @@ std::string TexteAvant(std::string_view texte, char c);
 std::string TexteApres(std::string_view texte, char c);
 std::string TexteApresDernier(std::string_view texte, char c);
 
+// The text with A to Z lowered, every other byte as it is, whatever the locale.
+std::string Minuscules(std::string_view texte);
+
 // Every occurrence of cherche (never empty) replaced, left to right, without
 // overlap; replaced text is never searched again.
 std::string RemplacerTexte(std::string_view cherche, std::string_view remplace, std::string_view texte);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "base/Conventions.h"
 #include "base/Encodage.h"
 #include "base/Fichiers.h"
 
@@ -20,13 +21,6 @@ std::string_view Rogner(std::string_view s) {
     while (!s.empty() && blanc(s.front())) s.remove_prefix(1);
     while (!s.empty() && blanc(s.back())) s.remove_suffix(1);
     return s;
-}
-
-std::string Minuscules(std::string_view s) {
-    std::string m(s);
-    std::transform(m.begin(), m.end(), m.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-    return m;
 }
 
 // One line of the file: its text and the line end that followed it.

@@ -428,13 +428,8 @@ private:
 
     static std::string FichierUnique(const std::string& base, std::set<std::string>& pris) {
         std::string nom = base + ".stl";
-        for (int k = 2; !pris.insert(ToLower(nom)).second; ++k) nom = base + "_" + std::to_string(k) + ".stl";
+        for (int k = 2; !pris.insert(Minuscules(nom)).second; ++k) nom = base + "_" + std::to_string(k) + ".stl";
         return nom;
-    }
-
-    static std::string ToLower(std::string s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-        return s;
     }
 
     const urdf::ModelInterface& modele_;

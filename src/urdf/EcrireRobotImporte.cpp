@@ -21,13 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool MemeNom(std::string a, std::string b) {
-    auto bas = [](std::string& s) {
-        std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    };
-    bas(a);
-    bas(b);
-    return a == b;
+bool MemeNom(const std::string& a, const std::string& b) {
+    return Minuscules(a) == Minuscules(b);
 }
 
 // Where the robot stands in the list: its number, and whether it is there.

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <assimp/Importer.hpp>
-#include <cctype>
 #include <filesystem>
 #include <numbers>
 
+#include "base/Conventions.h"
 #include "base/Erreurs.h"
 #include "mesh/LireSTL.h"
 #include "urdf/PoseUrdf.h"
@@ -47,8 +47,8 @@ std::string ResoudrePaquet(const std::string& adresse, const std::string& dossie
     return "";
 }
 
-bool FinitPar(std::string nom, const std::string& fin) {
-    std::transform(nom.begin(), nom.end(), nom.begin(), [](unsigned char c) { return std::tolower(c); });
+bool FinitPar(const std::string& casse, const std::string& fin) {
+    const std::string nom = Minuscules(casse);
     return nom.size() >= fin.size() && nom.compare(nom.size() - fin.size(), fin.size(), fin) == 0;
 }
 

@@ -2,9 +2,13 @@
 // start-up until the current robot's file is found.
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
@@ -13,6 +17,7 @@
 #include "DossierTemporaire.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/MessageLog.h"
+#include "ui/app/TraductionsQt.h"
 
 namespace tarvel {
 
@@ -173,6 +178,23 @@ private Q_SLOTS:
         for (int i = 0; i <= capacite; ++i) f.EcrireLog("ligne " + std::to_string(i), 0);
         QCOMPARE(log->journal().Lignes().size(), size_t{1});
         QCOMPARE(log->journal().Lignes().front(), "ligne " + std::to_string(capacite));
+    }
+
+    // Qt's own dialogs speak as the rest of the window.
+    void standardDialogsSpeakFrench() {
+        QVERIFY(ChargerTraductionsQt());
+        QMessageBox question(QMessageBox::Question, "Tarvel", "?",
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(question.button(QMessageBox::Yes)->text().remove('&'), QString("Oui"));
+        QCOMPARE(question.button(QMessageBox::No)->text().remove('&'), QString("Non"));
+        QCOMPARE(question.button(QMessageBox::Cancel)->text().remove('&'), QString("Annuler"));
+        QFileDialog fichier;
+        fichier.setOption(QFileDialog::DontUseNativeDialog);
+        fichier.setAcceptMode(QFileDialog::AcceptOpen);
+        QCOMPARE(fichier.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().remove('&'),
+                 QString("Annuler"));
+        const QString nom = fichier.findChild<QLabel*>("fileNameLabel")->text();
+        QVERIFY2(nom.contains("Nom de fichier"), qPrintable(nom));
     }
 
     void aboutBoxShowsTitleAndVersion() {

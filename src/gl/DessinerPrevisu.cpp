@@ -5,7 +5,7 @@
 
 #include "gl/DessinerScene.h"
 #include "gl/ListesAffichage.h"
-#include "session/chooser/CadragePrevisu.h"
+#include "session/CadragePrevisu.h"
 
 namespace tarvel {
 

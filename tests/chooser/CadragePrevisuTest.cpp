@@ -8,7 +8,7 @@
 
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
-#include "session/chooser/CadragePrevisu.h"
+#include "session/CadragePrevisu.h"
 #include "session/chooser/ChoixRobot.h"
 
 namespace tarvel {

@@ -1,4 +1,4 @@
-#include "session/chooser/CadragePrevisu.h"
+#include "session/CadragePrevisu.h"
 
 #include <algorithm>
 #include <cmath>

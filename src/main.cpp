@@ -4,6 +4,7 @@
 
 #include "base/Version.h"
 #include "ui/app/FenetrePrincipale.h"
+#include "ui/app/TraductionsQt.h"
 #include "ui/view/FormatSurface.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(tarvel::kNomProduit);
+    tarvel::ChargerTraductionsQt();
     tarvel::FenetrePrincipale fenetre(QCoreApplication::applicationDirPath().toStdString());
     fenetre.Charger();
     return application.exec();

@@ -10,9 +10,11 @@ void Journal::Dimensionner(int hauteurZone, int hauteurLigne) {
 }
 
 void Journal::Ecrire(const std::string& texte, int16_t voyant, int rangees) {
-    if (currentY_ >= hauteurZone_) Effacer();
+    const int hauteur = hauteurLigne_ * std::max(rangees, 1);
+    // A line taller than the whole area is shown from its top, alone.
+    if (currentY_ + hauteur > hauteurZone_ && currentY_ > 0) Effacer();
     lignes_.push_back(texte);
-    currentY_ += hauteurLigne_ * std::max(rangees, 1);
+    currentY_ += hauteur;
     if (voyant > 0 && voyant < static_cast<int16_t>(voyants_.size())) voyants_[static_cast<std::size_t>(voyant)] = true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The message log's contents. It does not scroll: when the next line would
-// start at or below the bottom of the area, the area is emptied first. A line
-// wider than the area is shown whole on as many rows as it needs. A lit
+// not fit whole above the bottom of the area, the area is emptied first, so
+// the newest line always shows. A line wider than the area is shown whole on
+// as many rows as it needs. A lit
 // indicator stays lit until hidden; emptying the log leaves it as it is.
 #include <array>
 #include <cstdint>

@@ -5,6 +5,7 @@
 
 #include "gl/DessinerScene.h"
 #include "gl/ListesAffichage.h"
+#include "session/CadragePrevisu.h"
 
 namespace tarvel {
 
@@ -36,15 +37,18 @@ void CompilerListesPrevisu(const Robot& robot) {
 }
 
 void PrevisuRobot(const Robot& robot, const Vue& vue, int largeur, int hauteur) {
+    const CadragePrevisu cadrage =
+        CadrerPrevisu(robot, vue, static_cast<double>(largeur) / (hauteur > 0 ? hauteur : 1));
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     gluLookAt(20, 0, 0, 0, 0, 0, 0, 0, 20);
     glViewport(0, 0, largeur, hauteur);
-    glScaled(vue.Zoom, vue.Zoom, vue.Zoom);
+    glScaled(cadrage.zoom, cadrage.zoom, cadrage.zoom);
     glRotated(vue.xm, 0, 1, 0);
     glRotated(vue.ym, 1, 0, 0);
     glRotated(vue.zm, 0, 0, 1);
+    glTranslated(-cadrage.centre.x, -cadrage.centre.y, -cadrage.centre.z);
     GrilleFixe();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -1,7 +1,8 @@
 #pragma once
 // The chooser's preview of a robot: its main elements placed one after the
 // other at the values read from its file, over a fixed floor grid, seen from
-// the standard camera with the rotations and zoom of the view (no pan).
+// the standard camera with the rotations of the view, scaled and centred so
+// that the whole robot shows (CadragePrevisu).
 // Computed axes, associated elements and jacks are left out. Plain OpenGL 1.1
 // + GLU into the current context, which holds the elements' lists.
 #include "robot/Robot.h"

@@ -2,9 +2,13 @@
 // start-up until the current robot's file is found.
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
@@ -13,6 +17,7 @@
 #include "DossierTemporaire.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/MessageLog.h"
+#include "ui/app/TraductionsQt.h"
 
 namespace tarvel {
 
@@ -169,10 +174,53 @@ private Q_SLOTS:
         QVERIFY(log->journal().Lignes().empty());
         QVERIFY(Trouver<QLabel>(f, "PictureVoyant_2")->isVisible());
         // Lines past the bottom of the area empty it: only the last one stays.
-        int capacite = log->height() / log->fontMetrics().lineSpacing() + 1;
+        int capacite = log->height() / log->fontMetrics().lineSpacing();
         for (int i = 0; i <= capacite; ++i) f.EcrireLog("ligne " + std::to_string(i), 0);
         QCOMPARE(log->journal().Lignes().size(), size_t{1});
         QCOMPARE(log->journal().Lignes().front(), "ligne " + std::to_string(capacite));
+    }
+
+    // Qt's own dialogs speak as the rest of the window.
+    void standardDialogsSpeakFrench() {
+        QVERIFY(ChargerTraductionsQt());
+        QMessageBox question(QMessageBox::Question, "Tarvel", "?",
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(question.button(QMessageBox::Yes)->text().remove('&'), QString("Oui"));
+        QCOMPARE(question.button(QMessageBox::No)->text().remove('&'), QString("Non"));
+        QCOMPARE(question.button(QMessageBox::Cancel)->text().remove('&'), QString("Annuler"));
+        QFileDialog fichier;
+        fichier.setOption(QFileDialog::DontUseNativeDialog);
+        fichier.setAcceptMode(QFileDialog::AcceptOpen);
+        QCOMPARE(fichier.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text().remove('&'),
+                 QString("Annuler"));
+        const QString nom = fichier.findChild<QLabel*>("fileNameLabel")->text();
+        QVERIFY2(nom.contains("Nom de fichier"), qPrintable(nom));
+    }
+
+    // The log's newest line is always inside the part of the area that shows,
+    // however many lines came before it, at the designed size and a small one.
+    void logShowsItsNewestLine() {
+        DossierTemporaire d;
+        FenetrePrincipale f(d.Racine().string());
+        f.Charger();
+        auto* log = Trouver<MessageLog>(f, "MessageLOG");
+        for (QSize taille : {QSize(), QSize(1000, 560)}) {
+            if (taille.isValid()) {
+                f.showNormal();
+                f.resize(taille);
+                QTRY_COMPARE_WITH_TIMEOUT(f.size(), taille, 5000);
+            }
+            f.EffacerLog();
+            const int bas = log->visibleRegion().boundingRect().bottom() + 1;
+            int vues = 0;
+            for (int i = 0; i < 40; ++i) {
+                f.EcrireLog("ligne " + std::to_string(i), SansVoyant);
+                // The journal's print position is the bottom of the line just written.
+                QVERIFY2(log->journal().CurrentY() <= bas, qPrintable(QString("ligne %1").arg(i)));
+                vues = std::max(vues, static_cast<int>(log->journal().Lignes().size()));
+            }
+            QCOMPARE(vues, bas / log->fontMetrics().lineSpacing());
+        }
     }
 
     void aboutBoxShowsTitleAndVersion() {

@@ -6,18 +6,20 @@
 namespace tarvel {
 namespace {
 
-TEST(Journal, EmptiesWhenNextLineWouldStartAtOrBelowBottom) {
+TEST(Journal, EmptiesWhenNextLineWouldNotFitWhole) {
     Journal j;
-    j.Dimensionner(25, 10);  // lines start at 0, 10, 20: the third is cut but printed
+    j.Dimensionner(25, 10);  // two whole lines: a third would be cut at the bottom
     j.Ecrire("a", SansVoyant);
     j.Ecrire("b", SansVoyant);
+    EXPECT_EQ(j.Lignes(), (std::vector<std::string>{"a", "b"}));
     j.Ecrire("c", SansVoyant);
-    EXPECT_EQ(j.Lignes(), (std::vector<std::string>{"a", "b", "c"}));
-    j.Ecrire("d", SansVoyant);
-    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"d"});
+    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"c"});
     EXPECT_EQ(j.CurrentY(), 10);
     j.Ecrire("", SansVoyant);  // an empty line still moves down
     EXPECT_EQ(j.CurrentY(), 20);
+    j.Dimensionner(30, 10);  // exactly three lines
+    j.Ecrire("d", SansVoyant);
+    EXPECT_EQ(j.Lignes().size(), 3u);
 }
 
 TEST(Journal, WrappedLineTakesItsRows) {
@@ -26,10 +28,16 @@ TEST(Journal, WrappedLineTakesItsRows) {
     j.Ecrire("a", SansVoyant);
     j.Ecrire("une ligne sur trois rangées", SansVoyant, 3);
     EXPECT_EQ(j.CurrentY(), 40);
-    j.Ecrire("b", SansVoyant);  // starts at 40, still inside
-    EXPECT_EQ(j.Lignes().size(), 3u);
+    j.Ecrire("b", SansVoyant);  // would end at 50, below the bottom
+    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"b"});
     j.Ecrire("c", SansVoyant);
-    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"c"});
+    j.Ecrire("cinq rangées, plus que l'aire", SansVoyant, 5);
+    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"cinq rangées, plus que l'aire"});
+    j.Ecrire("d", SansVoyant);
+    EXPECT_EQ(j.Lignes(), std::vector<std::string>{"d"});
+    j.Effacer();
+    j.Ecrire("cinq rangées sur un journal vide", SansVoyant, 5);  // alone, from the top
+    EXPECT_EQ(j.Lignes().size(), 1u);
 }
 
 TEST(Journal, LitIndicatorStaysUntilHidden) {

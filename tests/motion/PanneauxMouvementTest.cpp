@@ -115,17 +115,69 @@ private Q_SLOTS:
         QCOMPARE(LireProfil("TARVEL", "Collisions", f.dossier.Chemin("Tarvel.ini")), std::string("0"));
     }
 
-    void boxRoundingRule() {
+    // A text typed key by key stays as typed until its edit is complete; the
+    // value then played is the whole number typed. Jog boxes, the user frame
+    // and the gripper box alike.
+    void typedTextIsPlayedWhole_data() {
+        QTest::addColumn<int>("robot");
+        QTest::addColumn<QString>("boite");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("entree");  // Enter completes the edit, or the focus leaving
+        QTest::addColumn<double>("valeur");
+        QTest::addColumn<QString>("fin");  // the box's text once complete
+        QTest::newRow("jog 12.5") << 1 << "AxeRobot_1" << "12.5" << true << 12.5 << "12.5";
+        QTest::newRow("jog -37.5") << 1 << "AxeRobot_1" << "-37.5" << true << -37.5 << "-37.5";
+        QTest::newRow("jog .5") << 1 << "AxeRobot_2" << ".5" << false << 0.5 << "0.5";
+        QTest::newRow("jog 12.") << 1 << "AxeRobot_1" << "12." << false << 12.0 << "12";
+        QTest::newRow("jog 1e1") << 1 << "AxeRobot_3" << "1e1" << true << 10.0 << "10";
+        QTest::newRow("jog 1.23456") << 1 << "AxeRobot_1" << "1.23456" << true << 1.2346 << "1.2346";
+        QTest::newRow("jog -") << 1 << "AxeRobot_1" << "-" << false << 0.0 << "0";
+        QTest::newRow("Pt -37.5") << 1 << "Pt_0" << "-37.5" << true << -37.5 << "-37.5";
+        QTest::newRow("Pt .5") << 1 << "Pt_2" << ".5" << false << 0.5 << ".5";
+        QTest::newRow("Mat 0.25") << 1 << "Mat_1" << "0.25" << true << 0.25 << "0.25";
+        QTest::newRow("gripper 12.5") << 2 << "Pince" << "12.5" << true << 12.5 << "12.5";
+        QTest::newRow("gripper .5") << 2 << "Pince" << ".5" << false << 0.5 << ".5";
+    }
+
+    void typedTextIsPlayedWhole() {
+        QFETCH(int, robot);
+        QFETCH(QString, boite);
+        QFETCH(QString, texte);
+        QFETCH(bool, entree);
+        QFETCH(double, valeur);
+        QFETCH(QString, fin);
+        FenetreEssai f(robot);
+        Activer(f);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        auto* b = f.Trouver<QLineEdit>(boite);
+        Taper(b, "");
+        for (qsizetype n = 1; n <= texte.size(); ++n) {
+            QTest::keyClick(b, texte[n - 1].toLatin1());
+            QCOMPARE(b->text(), texte.left(n));
+        }
+        if (entree) {
+            QTest::keyClick(b, Qt::Key_Return);
+        } else {
+            f.Trouver<QWidget>("Programme")->setFocus(Qt::MouseFocusReason);
+        }
+        const Robot& r = f.fenetre->etat().robot;
+        const double joue = boite == "Pt_0"       ? r.Pt.x
+                            : boite == "Pt_2"     ? r.Pt.z
+                            : boite == "Mat_1"    ? r.MatriceRepere[1][0]
+                            : boite == "Pince"    ? r.Elt(7).Valeur
+                                                  : r.Elt(boite.back().digitValue()).Valeur;
+        QCOMPARE(joue, valeur);
+        QCOMPARE(b->text(), fin);
+    }
+
+    // What the system writes into a jog box is rounded at once.
+    void writtenTextIsRounded() {
         FenetreEssai f(1);
         QLineEdit* boite = Boite(f, "AxeRobot", 1);
-        boite->clear();
-        QTest::keyClicks(boite, "12.");
-        QCOMPARE(boite->text(), QString("12"));
-        boite->clear();
-        QTest::keyClicks(boite, "0.5");
-        QCOMPARE(boite->text(), QString("0.5"));
         boite->setText("1.23456");
         QCOMPARE(boite->text(), QString("1.2346"));
+        boite->setText("12.");
+        QCOMPARE(boite->text(), QString("12"));
     }
 
     void validationMovesAndClamps() {

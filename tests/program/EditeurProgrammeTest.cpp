@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 #include <filesystem>
 
@@ -51,6 +52,42 @@ public:
 
 private:
     bool root_ = false;
+};
+
+// Answers, while it lives, each modal dialog as it shows: the save question
+// with `reponse`, a file dialog with `fichier` (cancelled when empty), any
+// other message box by closing it. Keeps the texts of the message boxes.
+class Repondeur {
+public:
+    Repondeur(QMessageBox::StandardButton reponse, const QString& fichier) {
+        QObject::connect(&minuterie_, &QTimer::timeout, [this, reponse, fichier] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* m = qobject_cast<QMessageBox*>(modal)) {
+                messages << m->text();
+                QAbstractButton* bouton = m->button(reponse);
+                if (m->objectName() == "QuestionEnregistrer" && bouton) {
+                    bouton->click();
+                } else {
+                    m->close();
+                }
+            } else if (auto* d = qobject_cast<QFileDialog*>(modal)) {
+                ++dialoguesFichier;
+                if (fichier.isEmpty()) {
+                    d->reject();
+                    return;
+                }
+                d->findChild<QLineEdit*>("fileNameEdit")->setText(fichier);
+                static_cast<QDialog*>(d)->accept();
+            }
+        });
+        minuterie_.start(20);
+    }
+
+    QStringList messages;
+    int dialoguesFichier = 0;
+
+private:
+    QTimer minuterie_;
 };
 
 }  // namespace
@@ -174,6 +211,87 @@ private Q_SLOTS:
         QCOMPARE(f.dossier.Lire("lecture_seule/p.v+"), std::string("MOVEJ(1)\r\n"));
         QCOMPARE(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()), 1);
         QCOMPARE(f.fenetre->etat().FichierProgramme, std::string());
+    }
+
+    // New, Open, Quit and closing the window ask before they throw away a
+    // text that differs from the one last opened or saved.
+    void unsavedTextIsAskedAbout_data() {
+        QTest::addColumn<QString>("commande");   // a menu item, or "fermer": the window's close
+        QTest::addColumn<bool>("sansTitre");     // the text of New rather than of a file
+        QTest::addColumn<bool>("edite");         // typed into after it was opened
+        QTest::addColumn<int>("reponse");        // to the question
+        QTest::addColumn<QString>("sauverSous"); // the name given to the save dialog; "" cancels it
+        QTest::addColumn<bool>("echec");         // the file's folder is gone: the save fails
+        QTest::addColumn<QString>("question");   // "" for none
+        QTest::addColumn<bool>("poursuit");      // the command goes on
+        const QString pv = "Enregistrer les modifications de p.v+ ?";
+        const int oui = QMessageBox::Yes, non = QMessageBox::No, annuler = QMessageBox::Cancel;
+        for (const char* c : {"mnuNouveau", "mnuOuvrir", "mnuQuiter", "fermer"}) {
+            const QString n(c);
+            QTest::addRow("%s, unchanged", c) << n << false << false << oui << "" << false << "" << true;
+            QTest::addRow("%s, Annuler", c) << n << false << true << annuler << "" << false << pv << false;
+            QTest::addRow("%s, Non", c) << n << false << true << non << "" << false << pv << true;
+            QTest::addRow("%s, Oui", c) << n << false << true << oui << "" << false << pv << true;
+        }
+        const QString st = "Enregistrer les modifications de Sans titre ?";
+        QTest::newRow("mnuNouveau, untitled, Oui") << "mnuNouveau" << true << true << oui << "nouveau.v+" << false << st
+                                                   << true;
+        QTest::newRow("fermer, untitled, Oui, save cancelled")
+            << "fermer" << true << true << oui << "" << false << st << false;
+        QTest::newRow("mnuQuiter, Oui, save fails") << "mnuQuiter" << false << true << oui << "" << true << pv << false;
+        QTest::newRow("mnuOuvrir, Oui, save fails") << "mnuOuvrir" << false << true << oui << "" << true << pv << false;
+    }
+
+    void unsavedTextIsAskedAbout() {
+        QFETCH(QString, commande);
+        QFETCH(bool, sansTitre);
+        QFETCH(bool, edite);
+        QFETCH(int, reponse);
+        QFETCH(QString, sauverSous);
+        QFETCH(bool, echec);
+        QFETCH(QString, question);
+        QFETCH(bool, poursuit);
+        FenetreEssai f(1);
+        std::filesystem::create_directory(f.dossier.Chemin("sous"));
+        const std::string fichier = f.dossier.Ecrire("sous/p.v+", "MOVEJ(10)\r\n");
+        {
+            Repondeur r(QMessageBox::Cancel, sansTitre ? "" : QString::fromStdString(fichier));
+            (sansTitre ? Menus(f).mnuNouveau : Menus(f).mnuOuvrir)->trigger();
+            QVERIFY(r.messages.isEmpty());
+        }
+        if (edite) {
+            Editeur(f).moveCursor(QTextCursor::End);
+            QTest::keyClicks(&Editeur(f), "' ajout");
+        }
+        const QString avant = Editeur(f).toPlainText();
+        if (echec) std::filesystem::remove_all(f.dossier.Chemin("sous"));
+        const QString cible = sauverSous.isEmpty() ? "" : QString::fromStdString(f.dossier.Chemin(sauverSous.toStdString()));
+        Repondeur r(static_cast<QMessageBox::StandardButton>(reponse), cible);
+        if (commande == "fermer") {
+            f.fenetre->close();
+        } else {
+            f.fenetre->findChild<QAction*>(commande)->trigger();
+        }
+
+        QCOMPARE(r.messages.isEmpty() ? QString() : r.messages.front(), question);
+        QCOMPARE(r.messages.size(), qsizetype(question.isEmpty() ? 0 : echec ? 2 : 1));
+        const bool dialogueSauver = sansTitre && reponse == QMessageBox::Yes;
+        const bool dialogueOuvrir = commande == "mnuOuvrir" && poursuit;
+        QCOMPARE(r.dialoguesFichier, int(dialogueSauver) + int(dialogueOuvrir));
+        const bool ferme = commande == "fermer" || commande == "mnuQuiter";
+        QCOMPARE(f.fenetre->isVisible(), !(ferme && poursuit));
+        const bool vide = commande == "mnuNouveau" && poursuit;
+        QCOMPARE(Editeur(f).toPlainText(), vide ? QString() : avant);
+        const std::string sauve = sansTitre ? cible.toStdString() : fichier;
+        const bool enregistre = reponse == QMessageBox::Yes && edite && poursuit;
+        QCOMPARE(std::filesystem::exists(sauve) && f.dossier.Lire(sauve).find("' ajout") != std::string::npos,
+                 enregistre);
+        // Once saved, the text is no longer unsaved: no question before the next New.
+        if (enregistre && !ferme) {
+            Repondeur encore(QMessageBox::Cancel, "");
+            Menus(f).mnuNouveau->trigger();
+            QVERIFY(encore.messages.isEmpty());
+        }
     }
 
     void unreadableFileChangesNothing() {

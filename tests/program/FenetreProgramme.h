@@ -14,6 +14,7 @@
 
 #include "FenetreEssai.h"
 #include "ui/app/MessageLog.h"
+#include "ui/program/EditeurProgramme.h"
 #include "ui/program/TexteEditeur.h"
 
 namespace tarvel::essai {
@@ -30,6 +31,7 @@ inline const MenusProgramme& Menus(const FenetreEssai& f) {
 inline void Programmer(FenetreEssai& f, const std::string& texte) {
     f.fenetre->etat().FichierProgramme = f.dossier.Chemin("essai.v+");
     EcrireTexteEditeur(Editeur(f), texte);
+    f.fenetre->findChild<EditeurProgramme*>()->TexteEnregistre(f.fenetre->etat().FichierProgramme);
 }
 
 // Each block's colour packed R + 256 G + 65536 B, -1 where nothing was painted.

@@ -4,11 +4,15 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <filesystem>
 #include <QtTest>
 
 #include "RobotsEssai.h"
 #include "program/FenetreProgramme.h"
+#include "ui/app/DialogueImportUrdf.h"
 
 namespace tarvel {
 
@@ -18,11 +22,21 @@ namespace {
 
 constexpr int kAttente = 5000;
 
-void RepondreFichier(const std::string& chemin) {
-    QuandModal<QFileDialog>([chemin](QFileDialog* d) {
-        d->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(chemin));
-        static_cast<QDialog*>(d)->accept();
+// Answers the next import dialog: the URDF file, the package folders added
+// to those it shows, the robot's name; `voir` first sees the dialog as it opened.
+void RepondreImport(const std::string& chemin, const QStringList& paquets = {}, const QString& nom = {},
+                    std::function<void(DialogueImportUrdf*)> voir = {}) {
+    QuandModal<DialogueImportUrdf>([=](DialogueImportUrdf* d) {
+        if (voir) voir(d);
+        d->FichierUrdf->setText(QString::fromStdString(chemin));
+        d->Paquets->addItems(paquets);
+        d->NomRobot->setText(nom);
+        d->accept();
     });
+}
+
+void RepondreFichier(const std::string& chemin) {
+    RepondreImport(chemin);
 }
 
 bool JournalContient(const FenetreEssai& f, const std::string& texte) {
@@ -102,6 +116,59 @@ private Q_SLOTS:
             QCOMPARE(Ini(f, "TARVEL", "NB_robot"), std::string("5"));
         }
         QCOMPARE(f.fenetre->etat().FichierRobot, dat);
+    }
+
+    // The dialog gives the package folders and the robot's name to the import;
+    // the folders are remembered, and its file dialog starts with an empty
+    // name under the URDF filter.
+    void LesPaquetsEtLeNomVontALImport() {
+        namespace fs = std::filesystem;
+        FenetreEssai f;
+        const fs::path source = fs::path(essai::kBrasDeporte).parent_path().parent_path();
+        fs::create_directories(f.dossier.Chemin("paquets"));
+        fs::copy(source, f.dossier.Chemin("paquets/bras_deporte"), fs::copy_options::recursive);
+        fs::create_directories(f.dossier.Chemin("ailleurs"));
+        fs::copy_file(essai::kBrasDeporte, f.dossier.Chemin("ailleurs/robot.urdf"));
+        const std::string urdf = f.dossier.Chemin("ailleurs/robot.urdf");
+        const std::string avant = f.fenetre->etat().robot.Nom;
+
+        // Without the folders the meshes are not found; the file dialog is seen on the way.
+        QString nomDepart = "?", filtre;
+        bool vu = false;
+        RepondreImport(urdf, {}, {}, [&](DialogueImportUrdf* d) {
+            QuandModal<QFileDialog>([&](QFileDialog* fichiers) {
+                nomDepart = fichiers->findChild<QLineEdit*>("fileNameEdit")->text();
+                filtre = fichiers->selectedNameFilter();
+                fichiers->reject();
+            });
+            d->findChild<QPushButton*>("ParcourirUrdf")->click();
+            vu = true;
+        });
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(JournalContient(f, "Import refusé"), kAttente);
+        QVERIFY(vu);
+        QCOMPARE(nomDepart, QString());
+        QCOMPARE(filtre, QString("Robot URDF (*.urdf)"));
+        QCOMPARE(f.fenetre->etat().robot.Nom, avant);
+
+        RepondreImport(urdf, {QString::fromStdString(f.dossier.Chemin("paquets"))}, "Bras donné");
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->etat().robot.Nom, std::string("Bras donné"), kAttente);
+        QCOMPARE(f.fenetre->etat().robot.NB_axe, int16_t{6});
+        QCOMPARE(Ini(f, "URDF", "NB_paquets"), std::string("1"));
+        QCOMPARE(Ini(f, "URDF", "Paquet1"), f.dossier.Chemin("paquets"));
+
+        // The next import starts with the remembered folder and an empty file.
+        QStringList montres;
+        QString fichierMontre = "?";
+        QuandModal<DialogueImportUrdf>([&](DialogueImportUrdf* d) {
+            for (int i = 0; i < d->Paquets->count(); ++i) montres << d->Paquets->item(i)->text();
+            fichierMontre = d->FichierUrdf->text();
+            d->reject();
+        });
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QCOMPARE(montres, QStringList{QString::fromStdString(f.dossier.Chemin("paquets"))});
+        QCOMPARE(fichierMontre, QString());
     }
 
     void UnFichierRefuseLaisseLeRobotCourant() {

@@ -1,5 +1,4 @@
 // The main window's menu commands and display options.
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -10,6 +9,7 @@
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/ImportUrdf.h"
 #include "ui/chooser/PreVisu.h"
+#include "ui/program/EditeurProgramme.h"
 #include "ui/commun/FinSaisie.h"
 #include "ui/view/PanneauAffichage.h"
 #include "ui/view/VueGL.h"
@@ -23,7 +23,7 @@ void FenetrePrincipale::ConnecterMenus() {
     }
     auto menu = [this](QAction* action, auto&& faire) { connect(action, &QAction::triggered, this, faire); };
     const ActionsMenus& m = menus_;
-    menu(m.mnuQuiter, [] { QApplication::quit(); });
+    menu(m.mnuQuiter, [this] { close(); });
     menu(m.mnuRazLog, [this] { EffacerLog(); });
     menu(m.mnuVersion, [this] { APropos::Montrer(this); });
     menu(m.mnuChargerRobot, [this] { previsu_->Ouvrir(); });
@@ -109,6 +109,10 @@ int CodeTouche(int touche) {
 }  // namespace
 
 bool FenetrePrincipale::eventFilter(QObject* cible, QEvent* evenement) {
+    if (cible == this && evenement->type() == QEvent::Close && !editeur_->AbandonAccepte()) {
+        evenement->ignore();
+        return true;
+    }
     // The window's surface gets each key once, before it goes to the focused control.
     if (evenement->type() == QEvent::KeyPress && cible == windowHandle()) {
         NaviguerClavier(etat_.vue, etat_.Arret, CodeTouche(static_cast<QKeyEvent*>(evenement)->key()));

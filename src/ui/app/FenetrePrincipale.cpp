@@ -55,13 +55,17 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
             [this] { QMessageBox::warning(this, windowTitle(), "format de pixels inconnu"); });
     ConnecterMenus();
     ConnecterAffichage();
-    controleurs_ = {new EditeurProgramme(*this, menus_.programme, *programme_, etat_, *this),
+    editeur_ = new EditeurProgramme(*this, menus_.programme, *programme_, etat_, *this);
+    controleurs_ = {editeur_,
                     new ExecuteurFenetre(*this, menus_.programme, *programme_, *commandes_, etat_, *this),
                     new AidesProgramme(*this, menus_.programme, *programme_, etat_, *this),
                     new CommandesJog(*jog_, etat_, *this),
                     new CommandesDestination(*destination_, *transformation_, *simulation_, etat_, *this),
                     new CommandesPiece(*this, menus_.piece, *pince_, *pic_, etat_, *this),
                     new CommandesPince(*pince_, etat_, *this)};
+    // Watching its own close after the controllers do, the window is asked
+    // first: a close the user cancels reaches none of them (a run goes on).
+    installEventFilter(this);
     previsu_ = new PreVisu(*this, etat_, *this);
     connect(previsu_, &PreVisu::Choisi, this, &FenetrePrincipale::InstallerRobotChoisi);
 }

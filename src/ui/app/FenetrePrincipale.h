@@ -23,6 +23,7 @@ class PanneauTransformation;
 class PanneauDestination;
 class PanneauPince;
 class PanneauCommandes;
+class EditeurProgramme;
 class PreVisu;
 class VueGL;
 class Accueil;
@@ -63,7 +64,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
-    // Keys reach the window before its controls (and still reach them).
+    // Keys reach the window before its controls (and still reach them); a
+    // close waits for the question about an unsaved program.
     bool eventFilter(QObject* cible, QEvent* evenement) override;
 
 private:
@@ -79,6 +81,7 @@ private:
     Etat etat_;
     ActionsMenus menus_;
     QTextEdit* programme_ = nullptr;
+    EditeurProgramme* editeur_ = nullptr;
     VueGL* pic_ = nullptr;
     Accueil* accueil_ = nullptr;
     QWidget* support_ = nullptr;

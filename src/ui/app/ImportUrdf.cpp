@@ -6,7 +6,7 @@
 
 #include "base/Fichiers.h"
 #include "base/Ini.h"
-#include "ui/commun/DialogueFichier.h"
+#include "ui/app/DialogueImportUrdf.h"
 #include "urdf/ChaineUrdf.h"
 #include "urdf/ConversionUrdf.h"
 #include "urdf/EcrireRobotImporte.h"
@@ -43,18 +43,33 @@ std::vector<std::string> Rapport(const RobotImporte& importe, const BilanEcritur
     return r;
 }
 
+// The file, the package folders and the name; the folders are remembered
+// for the next import.
+std::optional<DemandeImport> Demander(QWidget* parent, Etat& etat, SortieLog& log) {
+    const std::string ini = etat.FichierSettings();
+    DialogueImportUrdf dialogue(parent, etat.DossierProgramme, LirePaquets(ini));
+    if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
+    DemandeImport demande = dialogue.Demande();
+    if (demande.options.paquets != LirePaquets(ini) && !EnregistrerPaquets(demande.options.paquets, ini)) {
+        log.EcrireLog("Dossiers des paquets non enregistrés : écriture impossible de " + ini, VoyantRouge);
+    }
+    return demande;
+}
+
 }  // namespace
 
 std::optional<ImportReussi> ImporterRobotUrdf(QWidget* parent, Etat& etat, SortieLog& log) {
-    const std::optional<std::string> chemin = ChoisirFichier(parent, ModeDialogue::Ouvrir, "Robot URDF (*.urdf)|*.urdf",
-                                                             etat.NomDialogue, etat.DossierProgramme);
-    if (!chemin) return std::nullopt;
+    std::optional<DemandeImport> demande = Demander(parent, etat, log);
+    if (!demande) return std::nullopt;
     try {
-        const urdf::ModelInterfaceSharedPtr modele = LireFichierUrdf(*chemin);
+        std::error_code erreur;  // a name typed relative is read from the current folder
+        const std::string chemin = std::filesystem::absolute(demande->urdf, erreur).string();
+        const urdf::ModelInterfaceSharedPtr modele = LireFichierUrdf(chemin);
         const std::optional<std::string> pointe = ChoisirPointe(parent, *modele);
         if (!pointe) return std::nullopt;
+        demande->options.pointe = *pointe;
         const RobotImporte importe =
-            ConvertirUrdf(*modele, std::filesystem::path(*chemin).parent_path().string(), {*pointe, {}, ""});
+            ConvertirUrdf(*modele, std::filesystem::path(chemin).parent_path().string(), demande->options);
         const std::string fichier = importe.nomFichiers + ".dat";
         const bool existe = FichierExiste(JoindreChemin(etat.DossierRobots(), fichier));
         if (existe && !Remplacer(parent, fichier)) return std::nullopt;

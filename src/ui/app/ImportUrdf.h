@@ -1,7 +1,8 @@
 #pragma once
-// The menu item "Importer un robot URDF…": a URDF file chosen, its tip chosen
-// among the possible ones, the robot written into Robot_def/ and Tarvel.ini's
-// list (asking before replacing a robot file).
+// The menu item "Importer un robot URDF…": a URDF file chosen with the
+// package folders and the robot's name, its tip chosen among the possible
+// ones, the robot written into Robot_def/ and Tarvel.ini's list (asking
+// before replacing a robot file).
 #include <QWidget>
 #include <optional>
 #include <string>

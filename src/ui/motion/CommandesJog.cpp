@@ -24,15 +24,20 @@ double CommandesJog::Nombre(int i) const {
     return LireNombre(panneau_.AxeRobot[i]->text().toStdString());
 }
 
+// Only what the system writes, and the user's text once its edit is complete
+// (the validation writes it back): a text being typed stays as typed, or
+// "12." would become "12" before the "5" arrives.
 void CommandesJog::Arrondir(int i) {
     QLineEdit* boite = panneau_.AxeRobot[i];
+    if (boite->isModified()) return;
     QString arrondi = QString::fromStdString(TexteArrondiAxe(boite->text().toStdString()));
     // An equal text raises no further change.
     if (arrondi != boite->text()) boite->setText(arrondi);
 }
 
+// Rounded here as well: a text equal to the typed one raises no change.
 void CommandesJog::Ecrire(int i, const QString& texte) {
-    panneau_.AxeRobot[i]->setText(texte);
+    panneau_.AxeRobot[i]->setText(QString::fromStdString(TexteArrondiAxe(texte.toStdString())));
 }
 
 void CommandesJog::ValiderAxe(int i) {

@@ -1,8 +1,9 @@
 #pragma once
-// The jog panel's behaviour: each box rounds what is written into it, is
-// validated when its edit is complete (limits, then a joint move to the values
-// of all seven boxes), and the slider release and the double click on the
-// axis picture write their value into the box and validate it.
+// The jog panel's behaviour: each box rounds what the system writes into it,
+// and what the user types once the edit is complete, when it is validated
+// (limits, then a joint move to the values of all seven boxes); the slider
+// release and the double click on the axis picture write their value into
+// the box and validate it.
 #include <QObject>
 
 #include "session/Etat.h"

@@ -177,6 +177,30 @@ private Q_SLOTS:
         QVERIFY(Menus(f).mnuExecute->isEnabled());
     }
 
+    // A long check keeps the window live: its commands are disabled
+    // meanwhile, and the stop image ends it without a line in failure.
+    void checkCanBeStopped() {
+        FenetreEssai f(1);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(100);
+        Garde(f);
+        std::string texte;
+        for (int i = 0; i < 2000; ++i) texte += "MOVEJ(160)\r\nMOVEJ(-160)\r\n";
+        Programmer(f, texte);
+        bool gardee = false;
+        Quand([&] { return f.fenetre->etat().activite == Activite::Verification; },
+              [&] {
+                  gardee = !Menus(f).mnuExecute->isEnabled() && !f.Trouver<QLineEdit>("AxeRobot_1")->isEnabled();
+                  QTest::mouseClick(Image(f, "ImageARRU_0"), Qt::LeftButton);
+              });
+        Menus(f).mnuVerifier->trigger();
+        QVERIFY(gardee);
+        QCOMPARE(LignesJournal(f).back(), std::string("Vérification arrêtée"));
+        QVERIFY(Editeur(f).extraSelections().isEmpty());
+        QCOMPARE(AxesFenetre(f), (std::vector<double>{0, 0, 0, 0, 0, 0}));
+        QCOMPARE(f.fenetre->etat().activite, Activite::Libre);
+        QVERIFY(Menus(f).mnuExecute->isEnabled());
+    }
+
     // Clicked before the run or while a move plays, the continue image does
     // not answer the PAUSE that comes later.
     void continueClickWithoutAPauseIsIgnored() {

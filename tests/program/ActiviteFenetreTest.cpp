@@ -35,11 +35,16 @@ void Garde(FenetreEssai& f) {
 std::vector<std::pair<const char*, QAction*>> CommandesGardees(const FenetreEssai& f) {
     const ActionsMenus& m = f.fenetre->menus();
     const MenusProgramme& p = m.programme;
-    return {{"choose a robot", m.mnuChargerRobot}, {"import a robot", m.mnuImporterUrdf},
-            {"open", p.mnuOuvrir},                 {"new", p.mnuNouveau},
-            {"run", p.mnuExecute},                 {"run from the caret", p.mnuExecuterCurseur},
-            {"check", p.mnuVerifier},              {"teach MOVEJ", p.mnuInsererMOVEJ},
-            {"teach MOVEA", p.mnuInsererMOVEA},    {"load the workpiece", m.piece.mnuCharger},
+    return {{"choose a robot", m.mnuChargerRobot},
+            {"import a robot", m.mnuImporterUrdf},
+            {"open", p.mnuOuvrir},
+            {"new", p.mnuNouveau},
+            {"run", p.mnuExecute},
+            {"run from the caret", p.mnuExecuterCurseur},
+            {"check", p.mnuVerifier},
+            {"teach MOVEJ", p.mnuInsererMOVEJ},
+            {"teach MOVEA", p.mnuInsererMOVEA},
+            {"load the workpiece", m.piece.mnuCharger},
             {"unload the workpiece", m.piece.mnuDeCharger}};
 }
 

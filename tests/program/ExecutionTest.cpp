@@ -212,8 +212,8 @@ TEST(Execution, ContinueRequestedBeforehandDoesNotCount) {
     r.ihm.evenements = [&] { r.etat.Arret = true; };
     EXPECT_EQ(r.Executer("PAUSE\r\nMOVEJ(20)"), FinExecution::Arret);
     EXPECT_EQ(r.ihm.attentes, 1);
-    EXPECT_EQ(r.Journal(), (std::vector<std::string>{"COMMANDE PAUSE", "APPUYEZ SUR LE BOUTON ENTREE (JAUNE)",
-                                                     "Programme arrêté"}));
+    EXPECT_EQ(r.Journal(),
+              (std::vector<std::string>{"COMMANDE PAUSE", "APPUYEZ SUR LE BOUTON ENTREE (JAUNE)", "Programme arrêté"}));
     EXPECT_EQ(Axes(r.etat)[0], 0);
 }
 

@@ -101,8 +101,7 @@ TEST(Verification, StopAskedDuringACheckEndsIt) {
     const Etat avant = etat;
     SourceTexte verifiee("MOVEJ(100)\r\nMOVEJ(10,200,0,0,0,0)");
     int appels = 0;
-    const BilanVerification bilan =
-        VerifierProgramme(etat, {}, verifiee, [&appels] { return ++appels == 20; });
+    const BilanVerification bilan = VerifierProgramme(etat, {}, verifiee, [&appels] { return ++appels == 20; });
     EXPECT_EQ(appels, 20);
     EXPECT_EQ(bilan.fin, FinExecution::Arret);
     EXPECT_EQ(bilan.ligneEnEchec, -1);

@@ -20,9 +20,10 @@ void AjouterDestination(std::vector<QWidget*>& w, const PanneauDestination& d) {
 VerrousActivite::VerrousActivite(const ActionsMenus& menus, const CommandesManuelles& manuelles, QWidget& choix)
     : pasAPas_(menus.programme.mnuPasAPas), collisions_(menus.mnuCollisions), choix_(choix) {
     const MenusProgramme& p = menus.programme;
-    horsExecution_ = {menus.mnuChargerRobot, menus.mnuImporterUrdf, p.mnuOuvrir,        p.mnuNouveau,
-                      p.mnuExecute,          p.mnuExecuterCurseur,  p.mnuVerifier,      p.mnuInsererMOVEJ,
-                      p.mnuInsererMOVEA,     menus.piece.mnuCharger, menus.piece.mnuDeCharger};
+    horsExecution_ = {
+        menus.mnuChargerRobot,   menus.mnuImporterUrdf, p.mnuOuvrir,       p.mnuNouveau,      p.mnuExecute,
+        p.mnuExecuterCurseur,    p.mnuVerifier,         p.mnuInsererMOVEJ, p.mnuInsererMOVEA, menus.piece.mnuCharger,
+        menus.piece.mnuDeCharger};
     manuelles_ = {&manuelles.jog, &manuelles.transformation, &manuelles.pince};
     AjouterDestination(manuelles_, manuelles.destination);
 }

@@ -38,6 +38,12 @@ public:
         ++attentes;
         if (evenements) evenements();
     }
+    // What the user does while a move of a run plays: the test's `pendantMouvement`.
+    void LaisserPasserEvenements() override {
+        ++passages;
+        if (pendantMouvement) pendantMouvement();
+    }
+    void ActiviteChangee(Activite activite) override { activites.push_back(activite); }
 
     std::vector<Ligne> lignes;
     int effacements = 0;
@@ -54,6 +60,9 @@ public:
     int pointeurs = 0;
     int attentes = 0;
     std::function<void()> evenements;
+    int passages = 0;
+    std::function<void()> pendantMouvement;
+    std::vector<Activite> activites;
 };
 
 }  // namespace tarvel

@@ -7,6 +7,7 @@
 #include "kinematics/Repere.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
+#include "session/Activite.h"
 #include "session/Collisions.h"
 #include "session/Trajectoire.h"
 
@@ -38,6 +39,7 @@ struct Etat {
 
     bool Arret = false;    // stop request for a running program
     bool Reprise = false;  // continue request for a program waiting at a PAUSE
+    Activite activite = Activite::Libre;  // changed only through DefinirActivite
 
     std::string FichierProgramme;  // "" until a program file is opened or saved
     // The name the file dialogs' name box last held, shared by all their users.

@@ -7,6 +7,7 @@
 #include "base/SortieLog.h"
 #include "kinematics/ConfigurationBras.h"
 #include "kinematics/Repere.h"
+#include "session/Activite.h"
 
 namespace tarvel {
 
@@ -28,6 +29,11 @@ public:
     // Lets the window handle its pending events (keys, clicks, menu
     // commands), waiting for one when none is pending.
     virtual void TraiterEvenements() = 0;
+    // Lets the window handle the events already pending, without waiting:
+    // a run calls it at every step of its moves, so a stop is seen there.
+    virtual void LaisserPasserEvenements() = 0;
+    // The runner's activity has changed: the window enables its commands.
+    virtual void ActiviteChangee(Activite activite) = 0;
 };
 
 }  // namespace tarvel

@@ -28,6 +28,12 @@ void Trajectoire::Commencer(const Vecteur& depart) {
     pas.Ajouter(depart);
 }
 
+void Trajectoire::Effacer() {
+    pas.Vider();
+    fins.Vider();
+    enregistrement = false;
+}
+
 void Trajectoire::NoterPas(const Vecteur& p) {
     if (enregistrement) pas.Ajouter(p);
 }

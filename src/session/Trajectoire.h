@@ -38,7 +38,11 @@ struct Trajectoire {
 
     // Clears the last path and records from `depart`.
     void Commencer(const Vecteur& depart);
+    // No path: a new robot has none yet.
+    void Effacer();
     void Arreter() { enregistrement = false; }
+    // Records again, after a wait whose jogs are not part of the path.
+    void Reprendre() { enregistrement = true; }
     // Both do nothing outside a run or check (jogging is not recorded).
     void NoterPas(const Vecteur& p);
     void NoterFinDeLigne(const Vecteur& p);

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSlider>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
@@ -334,6 +336,28 @@ private Q_SLOTS:
         std::vector<double> attendue = pose;
         attendue[static_cast<std::size_t>(axe - 1)] = 45;
         QCOMPARE(Pose(e), attendue);
+    }
+
+    void aNewSetUpClearsThePreviousPath_data() {
+        QTest::addColumn<int>("ligne");  // -1: the chooser closed without a preview
+        QTest::newRow("another robot") << 1;
+        QTest::newRow("the same robot again") << -1;
+    }
+    void aNewSetUpClearsThePreviousPath() {
+        QFETCH(int, ligne);
+        Essai e(1);
+        e.Trouver<QSlider>("SliderIncrement")->setValue(1);
+        e.etat().FichierProgramme = e.dossier.Chemin("essai.v+");
+        e.Trouver<QTextEdit>("Programme")->setPlainText("MOVEJ(10)\nMOVEJ(20)");
+        e.fenetre->menus().programme.mnuExecute->trigger();
+        QVERIFY(!e.etat().trajectoire.pas.Vide());
+        QVERIFY(!e.etat().trajectoire.fins.Vide());
+        e.OuvrirChoix();
+        if (ligne >= 0) e.CliquerLigne(ligne);
+        e.Choix()->close();
+        QCOMPARE(e.etat().FichierRobot, e.Robot(ligne >= 0 ? "Scara4.dat" : "Bras6.dat"));
+        QVERIFY(e.etat().trajectoire.pas.Vide());
+        QVERIFY(e.etat().trajectoire.fins.Vide());
     }
 
     void theRobotsOwnGridIsBuilt_data() {

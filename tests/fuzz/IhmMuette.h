@@ -17,6 +17,8 @@ public:
     void SurbrillanceReprise(bool) override {}
     void PointeurSurReprise() override {}
     void TraiterEvenements() override {}
+    void LaisserPasserEvenements() override {}
+    void ActiviteChangee(Activite) override {}
 };
 
 }  // namespace tarvel::fuzz

@@ -11,6 +11,7 @@
 #include "session/program/Apprentissage.h"
 #include "session/program/Execution.h"
 #include "session/program/FichierProgramme.h"
+#include "ui/program/SourceEditeur.h"
 #include "ui/view/VueGL.h"
 
 namespace tarvel {
@@ -232,6 +233,16 @@ private Q_SLOTS:
         QCOMPARE(marques.size(), 1);
         QCOMPARE(marques[0].cursor.blockNumber(), ligne);
         QCOMPARE(AxesFenetre(f), (std::vector<double>{0, 0, 0, 0, 0, 0}));
+        // A paint leaves the text as it is, and the highlight; an edit clears it.
+        PeindreLigne(Editeur(f), 0, kOrange);
+        QCOMPARE(Editeur(f).extraSelections().size(), 1);
+        QTest::keyClick(&Editeur(f), Qt::Key_End);
+        QCOMPARE(Editeur(f).extraSelections().size(), 1);
+        QTest::keyClicks(&Editeur(f), " ");
+        QVERIFY(Editeur(f).extraSelections().isEmpty());
+        QTest::keyClick(&Editeur(f), Qt::Key_Backspace);
+        Menus(f).mnuVerifier->trigger();
+        QCOMPARE(Editeur(f).extraSelections().size(), 1);
         // A run clears the highlight.
         Rapide(f);
         Menus(f).mnuExecute->trigger();

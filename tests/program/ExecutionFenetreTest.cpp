@@ -211,35 +211,32 @@ private Q_SLOTS:
         QVERIFY(demande);
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kPause, -1}));
         QCOMPARE(AxesFenetre(f)[0], 10.0);
-        QCOMPARE(LignesJournal(f).back().substr(0, 10), std::string("temps diff"));
+        const auto journal = LignesJournal(f);
+        QCOMPARE(journal[journal.size() - 3], std::string("Programme arrêté"));
+        QCOMPARE(journal.back().substr(0, 10), std::string("temps diff"));
+        // Nothing failed there: the PAUSE line is no longer selected.
+        QVERIFY(!Editeur(f).textCursor().hasSelection());
     }
 
-    void continueClickedBeforehandLetsTheNextPausePass() {
-        FenetreEssai f(1);
-        Rapide(f);
-        Garde(f);
-        QTest::mouseClick(Image(f, "ImageReturn_0"), Qt::LeftButton);
-        Programmer(f, "PAUSE\r\nMOVEJ(20)");
-        Menus(f).mnuExecute->trigger();
-        QCOMPARE(AxesFenetre(f)[0], 20.0);
-        QCOMPARE(LignesJournal(f)[1], std::string("COMMANDE PAUSE"));
-        QVERIFY(!f.fenetre->etat().Reprise);
-    }
-
+    // The run's own command is disabled while the run waits at a PAUSE.
     void secondRunDuringPauseIsRefused() {
         FenetreEssai f(1);
         Rapide(f);
         Garde(f);
         Programmer(f, "PAUSE\r\nMOVEJ(20)");
-        std::string refus;
+        bool desactive = false;
+        std::size_t lignes = 0;
         Quand([&] { return EnPause(f); },
               [&] {
+                  desactive = !Menus(f).mnuExecute->isEnabled();
+                  lignes = LignesJournal(f).size();
                   Menus(f).mnuExecute->trigger();
-                  refus = LignesJournal(f).back();
+                  lignes = LignesJournal(f).size() - lignes;
                   QTest::mouseClick(Image(f, "ImageReturn_1"), Qt::LeftButton);
               });
         Menus(f).mnuExecute->trigger();
-        QCOMPARE(refus, std::string("Un programme est déjà en cours"));
+        QVERIFY(desactive);
+        QCOMPARE(lignes, std::size_t{0});
         QCOMPARE(AxesFenetre(f)[0], 20.0);
     }
 

@@ -205,14 +205,75 @@ TEST(Execution, StopDuringPauseEndsTheRun) {
     EXPECT_EQ(Axes(r.etat)[0], 10);
 }
 
-TEST(Execution, ContinueRequestedBeforehandLetsThePausePass) {
+// A continue asked while nothing waits is no answer to a later PAUSE.
+TEST(Execution, ContinueRequestedBeforehandDoesNotCount) {
     Passe r("Bras6.dat");
     r.etat.Reprise = true;
     r.ihm.evenements = [&] { r.etat.Arret = true; };
-    EXPECT_EQ(r.Executer("PAUSE\r\nPAUSE\r\nMOVEJ(20)"), FinExecution::Arret);
-    EXPECT_EQ(r.ihm.attentes, 1) << "only the first PAUSE passes at once";
-    EXPECT_EQ(r.ihm.pointeurs, 2);
-    EXPECT_EQ(r.Journal().size(), 4u);
+    EXPECT_EQ(r.Executer("PAUSE\r\nMOVEJ(20)"), FinExecution::Arret);
+    EXPECT_EQ(r.ihm.attentes, 1);
+    EXPECT_EQ(r.Journal(),
+              (std::vector<std::string>{"COMMANDE PAUSE", "APPUYEZ SUR LE BOUTON ENTREE (JAUNE)", "Programme arrêté"}));
+    EXPECT_EQ(Axes(r.etat)[0], 0);
+}
+
+// A stop asked while a move plays ends it at the step where it was seen.
+TEST(Execution, StopDuringAMoveEndsItThere) {
+    Passe r("Bras6.dat");
+    r.ihm.pendantMouvement = [&] {
+        if (r.ihm.passages == 30) r.etat.Arret = true;
+    };
+    EXPECT_EQ(r.Executer("MOVEJ(100)\r\nMOVEJ(0)"), FinExecution::Arret);
+    EXPECT_EQ(r.ihm.passages, 30);
+    EXPECT_NEAR(Axes(r.etat)[0], 60, 1e-9);  // 30 of the 50 steps towards 100
+    EXPECT_EQ(r.ihm.axes[1], "60");
+    EXPECT_EQ(r.source->couleurs, (std::vector<int32_t>{kBleu, -1}));
+    EXPECT_EQ(r.Journal(), (std::vector<std::string>{"Programme arrêté"}));
+    EXPECT_FALSE(r.ihm.voyants[VoyantVert]);
+    EXPECT_EQ(r.etat.activite, Activite::Libre);
+}
+
+// The window knows what the run does: lines, the wait at a PAUSE, between
+// steps; and a jog made during the wait is no part of the path.
+TEST(Execution, ActivityFollowsTheRunAndJogsAtAPauseAreNotRecorded) {
+    Passe r("Bras6.dat");
+    std::size_t pointsAvantJog = 0, pointsApresJog = 0;
+    int passagesPendantJog = -1;
+    r.ihm.evenements = [&] {
+        EXPECT_EQ(r.etat.activite, Activite::Pause);
+        pointsAvantJog = r.etat.trajectoire.pas.Points().size();
+        const int passages = r.ihm.passages;
+        r.etat.PositionDepart = r.etat.PositionCible;
+        r.etat.PositionCible[2] = 30;
+        EXPECT_TRUE(DeplacerAxes(r.etat, r.ihm));
+        passagesPendantJog = r.ihm.passages - passages;
+        pointsApresJog = r.etat.trajectoire.pas.Points().size();
+        r.etat.Reprise = true;
+    };
+    EXPECT_EQ(r.Executer("MOVEJ(10)\r\nPAUSE\r\nMOVEJ(20,30)"), FinExecution::FinDuTexte);
+    EXPECT_EQ(r.ihm.activites,
+              (std::vector<Activite>{Activite::Mouvement, Activite::Pause, Activite::Mouvement, Activite::Libre}));
+    EXPECT_EQ(passagesPendantJog, 0) << "a jog lets no event through";
+    EXPECT_EQ(pointsApresJog, pointsAvantJog);
+    EXPECT_GT(r.etat.trajectoire.pas.Points().size(), pointsApresJog);
+
+    r.ihm.activites.clear();
+    SourceTexte source("MOVEJ(1)\r\nMOVEJ(2)");
+    {
+        Execution pas(r.etat, r.ihm, source);
+        EXPECT_EQ(pas.Pas(), std::nullopt);
+        EXPECT_EQ(r.etat.activite, Activite::EntrePas);
+    }
+    EXPECT_EQ(r.ihm.activites, (std::vector<Activite>{Activite::Mouvement, Activite::EntrePas, Activite::Libre}));
+}
+
+// Outside a run a move is one piece: no event runs in the middle of a jog.
+TEST(Execution, JogOutsideARunLetsNoEventThrough) {
+    Passe r("Bras6.dat");
+    r.etat.PositionCible[1] = 40;
+    EXPECT_TRUE(DeplacerAxes(r.etat, r.ihm));
+    EXPECT_EQ(r.ihm.passages, 0);
+    EXPECT_TRUE(r.etat.trajectoire.pas.Vide());
 }
 
 TEST(SimulationFichier, ChecksThenLogsTheTimes) {

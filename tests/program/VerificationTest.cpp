@@ -94,6 +94,21 @@ TEST(Verification, OutcomeOfAWholeRunWithoutMoving) {
     }
 }
 
+// The caller's events run at every step of the check's moves; a stop asked
+// there ends the check with no line in failure and the robot where it was.
+TEST(Verification, StopAskedDuringACheckEndsIt) {
+    Etat etat = EtatExemple("Bras6.dat");
+    const Etat avant = etat;
+    SourceTexte verifiee("MOVEJ(100)\r\nMOVEJ(10,200,0,0,0,0)");
+    int appels = 0;
+    const BilanVerification bilan = VerifierProgramme(etat, {}, verifiee, [&appels] { return ++appels == 20; });
+    EXPECT_EQ(appels, 20);
+    EXPECT_EQ(bilan.fin, FinExecution::Arret);
+    EXPECT_EQ(bilan.ligneEnEchec, -1);
+    EXPECT_EQ(verifiee.couleurs.back(), -1) << "the refused line is never reached";
+    EXPECT_EQ(Axes(etat), Axes(avant));
+}
+
 std::string LireTexte(const std::string& chemin) {
     std::ifstream f(chemin, std::ios::binary);
     std::stringstream s;

@@ -42,6 +42,8 @@ public:
     void PointeurSurReprise() override {}
     // Nobody waits to press the continue button.
     void TraiterEvenements() override { etat_.Reprise = true; }
+    void LaisserPasserEvenements() override {}
+    void ActiviteChangee(Activite) override {}
 
     // The runner asks for the lines in order, each once or again.
     std::optional<std::string> Ligne(int numero) override;

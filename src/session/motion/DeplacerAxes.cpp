@@ -51,6 +51,16 @@ bool ArreterSurCollision(Etat& etat, Ihm& ihm) {
     return false;
 }
 
+// The window's events run between two steps of a run's move: a stop asked
+// there leaves the robot at the step reached, shown in the boxes.
+bool ArretDemande(Etat& etat, Ihm& ihm) {
+    if (etat.activite != Activite::Mouvement) return false;
+    ihm.LaisserPasserEvenements();
+    if (!etat.Arret) return false;
+    AfficherPose(etat, ihm);
+    return true;
+}
+
 }  // namespace
 
 int NombrePas(const Etat& etat, Allure allure) {
@@ -82,6 +92,7 @@ bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
         for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
         if (CollisionAuPas(etat, pas + 1, ihm)) return ArreterSurCollision(etat, ihm);
         Montrer(etat, ihm);
+        if (ArretDemande(etat, ihm)) return false;
     }
     for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur = etat.PositionCible[k];
     // The exact targets may differ from the last step by a rounding.

@@ -17,7 +17,9 @@ enum class Allure { Normale, Courte };
 // NbPas + 1 frames, the tool frame and the jog boxes shown, the green light
 // on; returns true. With the collision control on, a step that brings a pair
 // into contact ends the move there: logged in red, drawn, shown in the boxes,
-// no green light; returns false.
+// no green light; returns false. During a run's move the window's pending
+// events run after each step, and a stop request (Arret) raised there ends
+// the move at that step, shown in the boxes, without a log line; returns false.
 bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure = Allure::Normale);
 
 // The number of steps of the move from PositionDepart to PositionCible: one

@@ -7,6 +7,7 @@
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
+#include "session/Activite.h"
 #include "session/motion/DeplacerAxes.h"
 #include "session/motion/SignalerReponse.h"
 #include "session/program/LigneProgramme.h"
@@ -40,9 +41,37 @@ Execution::Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premi
 
 Execution::~Execution() {
     etat_.trajectoire.Arreter();
+    DefinirActivite(etat_, ihm_, Activite::Libre);
 }
 
 std::optional<FinExecution> Execution::Pas() {
+    DefinirActivite(etat_, ihm_, Activite::Mouvement);
+    const std::optional<FinExecution> fin = Avancer();
+    DefinirActivite(etat_, ihm_, fin ? Activite::Libre : Activite::EntrePas);
+    return fin;
+}
+
+FinExecution Execution::Terminer() {
+    DefinirActivite(etat_, ihm_, Activite::Mouvement);
+    std::optional<FinExecution> fin;
+    while (!fin) fin = Avancer();
+    DefinirActivite(etat_, ihm_, Activite::Libre);
+    return *fin;
+}
+
+FinExecution Execution::Arreter() {
+    ihm_.EcrireLog("Programme arrêté", SansVoyant);
+    DefinirActivite(etat_, ihm_, Activite::Libre);
+    return FinExecution::Arret;
+}
+
+std::optional<FinExecution> Execution::Avancer() {
+    std::optional<FinExecution> fin = Ligne();
+    if (fin == FinExecution::Arret) return Arreter();
+    return fin;
+}
+
+std::optional<FinExecution> Execution::Ligne() {
     for (;; ++prochaine_) {
         std::optional<std::string> ligne = programme_.Ligne(prochaine_);
         if (!ligne) return FinExecution::FinDuTexte;
@@ -54,12 +83,6 @@ std::optional<FinExecution> Execution::Pas() {
             ++prochaine_;
             return std::nullopt;
         }
-    }
-}
-
-FinExecution Execution::Terminer() {
-    for (;;) {
-        if (std::optional<FinExecution> fin = Pas()) return *fin;
     }
 }
 
@@ -138,6 +161,7 @@ std::optional<FinExecution> Execution::Deplacer(Allure allure) {
         etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
     }
     if (!DeplacerAxes(etat_, ihm_, allure)) {
+        if (etat_.Arret) return FinExecution::Arret;
         return etat_.collisions.pasCollision > 0 ? FinExecution::Collision : FinExecution::MouvementRefuse;
     }
     etat_.trajectoire.NoterFinDeLigne(etat_.repereOutil.Pt);
@@ -145,19 +169,23 @@ std::optional<FinExecution> Execution::Deplacer(Allure allure) {
     return std::nullopt;
 }
 
+// Only a continue asked during the wait counts. Jogs and destinations
+// played during the wait are not part of the program's path.
 std::optional<FinExecution> Execution::Pause() {
     ihm_.EcrireLog("COMMANDE PAUSE", SansVoyant);
     ihm_.EcrireLog("APPUYEZ SUR LE BOUTON ENTREE (JAUNE)", SansVoyant);
     ihm_.PointeurSurReprise();
-    while (!etat_.Reprise) {
+    etat_.Reprise = false;
+    etat_.trajectoire.Arreter();
+    DefinirActivite(etat_, ihm_, Activite::Pause);
+    while (!etat_.Reprise && !etat_.Arret) {
         ihm_.SurbrillanceReprise(true);
-        if (etat_.Arret) {
-            ihm_.SurbrillanceReprise(false);
-            return FinExecution::Arret;
-        }
         ihm_.TraiterEvenements();
     }
     ihm_.SurbrillanceReprise(false);
+    if (etat_.Arret) return FinExecution::Arret;
+    DefinirActivite(etat_, ihm_, Activite::Mouvement);
+    etat_.trajectoire.Reprendre();
     etat_.Reprise = false;
     return std::nullopt;
 }

@@ -47,7 +47,7 @@ enum class FinExecution {
     MouvementRefuse,    // a target outside an axis's limits, logged by the move
     Collision,          // a step of a move brought two objects into contact, logged by the move
     PointInaccessible,  // a Cartesian line out of reach, logged by the solver
-    Arret,              // the user's stop request, seen at a PAUSE
+    Arret,              // the user's stop request, seen at a PAUSE or at a step of a move
 };
 
 // A run under way, line by line: the arguments of the previous lines, the
@@ -58,6 +58,9 @@ public:
     // Arret is cleared and the file's NB_axe read; the run starts at line
     // `premiere` (from 0) with its arguments at 0. The last path is cleared
     // and the tool's path recorded from the current pose until the run ends.
+    // The activity is Mouvement while lines run, Pause during a PAUSE's
+    // wait, EntrePas between two steps and Libre once the run has ended or
+    // is dropped.
     Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premiere = 0);
     ~Execution();
     Execution(const Execution&) = delete;
@@ -68,8 +71,13 @@ public:
     std::optional<FinExecution> Pas();
     // Every line from here to the end of the run.
     FinExecution Terminer();
+    // The user's stop, seen by the run or asked between two steps: the log
+    // says "Programme arrêté" and the run has ended.
+    FinExecution Arreter();
 
 private:
+    std::optional<FinExecution> Avancer();
+    std::optional<FinExecution> Ligne();
     std::optional<FinExecution> Executer(int numero, std::string texte);
     std::optional<FinExecution> Instruction(const LigneDecodee& decodee, CompteRenduLigne& compte);
     std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte);
@@ -94,8 +102,8 @@ private:
 // Empty and comment lines are neither painted nor run. A move or a solve
 // that fails ends the run after its line, the robot where the last played
 // move left it. A PAUSE logs two lines, puts the pointer on the continue
-// button and lets the window's events run until Reprise (then cleared) or
-// Arret.
+// button and lets the window's events run until Reprise (cleared before and
+// after) or Arret. A stop request raised during a move ends it at its step.
 FinExecution ExecuterProgramme(Etat& etat, Ihm& ihm, SourceProgramme& programme);
 
 // The menu command: the log cleared; without a robot or a program file name

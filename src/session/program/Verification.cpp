@@ -11,7 +11,8 @@ namespace {
 // what the current line logs.
 class IhmVerification : public Ihm {
 public:
-    IhmVerification(Etat& copie, ConfigurationBras configuration) : copie_(copie), configuration_(configuration) {}
+    IhmVerification(Etat& copie, ConfigurationBras configuration, const std::function<bool()>& arretDemande)
+        : copie_(copie), configuration_(configuration), arretDemande_(arretDemande) {}
 
     void EcrireLog(const std::string& texte, int16_t voyant) override {
         (voyant == VoyantRouge ? rouges : autres).push_back(texte);
@@ -26,6 +27,10 @@ public:
     void SurbrillanceReprise(bool) override {}
     void PointeurSurReprise() override {}
     void TraiterEvenements() override { copie_.Reprise = true; }
+    void LaisserPasserEvenements() override {
+        if (arretDemande_ && arretDemande_()) copie_.Arret = true;
+    }
+    void ActiviteChangee(Activite) override {}
 
     void NouvelleLigne() {
         rouges.clear();
@@ -44,6 +49,7 @@ public:
 private:
     Etat& copie_;
     ConfigurationBras configuration_;
+    const std::function<bool()>& arretDemande_;
 };
 
 // The caller's program, the line being run noted for the report.
@@ -75,9 +81,10 @@ bool Echec(FinExecution fin) {
 
 }  // namespace
 
-BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configuration, SourceProgramme& programme) {
+BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configuration, SourceProgramme& programme,
+                                    const std::function<bool()>& arretDemande) {
     Etat copie = etat;
-    IhmVerification ihm(copie, configuration);
+    IhmVerification ihm(copie, configuration, arretDemande);
     SourceVerifiee source(programme, ihm);
     BilanVerification bilan;
     bilan.fin = ExecuterProgramme(copie, ihm, source);

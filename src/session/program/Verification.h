@@ -2,6 +2,7 @@
 // Checking a program without moving: the runner goes through it on a copy
 // of the state, with nothing drawn and no wait at a PAUSE, and tells which
 // line would fail and why.
+#include <functional>
 #include <string>
 
 #include "kinematics/ConfigurationBras.h"
@@ -25,7 +26,11 @@ struct BilanVerification {
 // paints them, every PAUSE passes at once. A move refused by the joint move
 // (outside the limits, or anything else the move itself refuses) and a point
 // out of reach are failures; END and the end of the text are not. `etat` is
-// left as it was and no file is written.
-BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configuration, SourceProgramme& programme);
+// left as it was and no file is written. `arretDemande`, when given, runs at
+// every step of the check's moves: it lets the window's events through and
+// tells whether the user asked to stop; the check then ends with
+// FinExecution::Arret and no line in failure.
+BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configuration, SourceProgramme& programme,
+                                    const std::function<bool()>& arretDemande = {});
 
 }  // namespace tarvel

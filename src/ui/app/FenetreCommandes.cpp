@@ -11,6 +11,7 @@
 #include "ui/chooser/PreVisu.h"
 #include "ui/program/EditeurProgramme.h"
 #include "ui/commun/FinSaisie.h"
+#include "ui/program/PanneauCommandes.h"
 #include "ui/view/PanneauAffichage.h"
 #include "ui/view/VueGL.h"
 
@@ -115,7 +116,10 @@ bool FenetrePrincipale::eventFilter(QObject* cible, QEvent* evenement) {
     }
     // The window's surface gets each key once, before it goes to the focused control.
     if (evenement->type() == QEvent::KeyPress && cible == windowHandle()) {
-        NaviguerClavier(etat_.vue, etat_.Arret, CodeTouche(static_cast<QKeyEvent*>(evenement)->key()));
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        NaviguerClavier(etat_.vue, etat_.Arret, CodeTouche(touche));
+        // Escape stops as the stop image does, a stepping between two steps included.
+        if (touche == Qt::Key_Escape) Q_EMIT commandes_->ArretDemande();
         Pic_Paint();
     }
     return QMainWindow::eventFilter(cible, evenement);

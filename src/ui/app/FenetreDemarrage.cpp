@@ -81,8 +81,14 @@ bool FenetrePrincipale::InstallerRobot(const std::string& fichier) {
 
 // The robot the chooser closed on, or the current one again when none was
 // previewed. Refused, it leaves the current robot, its number in the settings
-// and its lights as they are, and the view the chooser gave back.
+// and its lights as they are, and the view the chooser gave back. A chooser
+// left open and closed while a program runs changes nothing.
 void FenetrePrincipale::InstallerRobotChoisi(const RobotChoisi& choix) {
+    if (etat_.activite != Activite::Libre) {
+        EcrireLog("Un programme est en cours : le robot reste le même", VoyantRouge);
+        Pic_Paint();
+        return;
+    }
     EffacerLog();
     const std::string fichier = choix.numero != 0 ? choix.fichier : etat_.FichierRobot;
     if (fichier.empty() || !InstallerRobot(fichier)) {

@@ -9,6 +9,7 @@
 #include "kinematics/ValeursDependantes.h"
 #include "ui/app/MessageLog.h"
 #include "ui/app/Ressources.h"
+#include "ui/app/VerrousActivite.h"
 #include "ui/chooser/PreVisu.h"
 #include "ui/commun/Disposition.h"
 #include "ui/motion/CommandesDestination.h"
@@ -68,6 +69,8 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     installEventFilter(this);
     previsu_ = new PreVisu(*this, etat_, *this);
     connect(previsu_, &PreVisu::Choisi, this, &FenetrePrincipale::InstallerRobotChoisi);
+    verrous_ = std::make_unique<VerrousActivite>(
+        menus_, CommandesManuelles{*jog_, *destination_, *transformation_, *pince_}, *previsu_);
 }
 
 // Qt would destroy the controls after the state, and before the objects that
@@ -148,6 +151,14 @@ void FenetrePrincipale::PointeurSurReprise() {
 
 void FenetrePrincipale::TraiterEvenements() {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void FenetrePrincipale::LaisserPasserEvenements() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void FenetrePrincipale::ActiviteChangee(Activite activite) {
+    verrous_->Appliquer(activite);
 }
 
 void FenetrePrincipale::MontrerVoyants() {

@@ -4,6 +4,7 @@
 // interface; each frame is a panel class of its own, this class only wires.
 #include <QMainWindow>
 #include <QTextEdit>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class PreVisu;
 class VueGL;
 class Accueil;
 struct RobotChoisi;
+class VerrousActivite;
 
 class FenetrePrincipale : public QMainWindow, public Ihm {
     Q_OBJECT
@@ -61,6 +63,8 @@ public:
     void SurbrillanceReprise(bool visible) override;
     void PointeurSurReprise() override;
     void TraiterEvenements() override;
+    void LaisserPasserEvenements() override;
+    void ActiviteChangee(Activite activite) override;
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
@@ -97,6 +101,7 @@ private:
     PanneauCommandes* commandes_ = nullptr;
     PreVisu* previsu_ = nullptr;
     std::vector<QObject*> controleurs_;  // the behaviour of the controls, which watch them
+    std::unique_ptr<VerrousActivite> verrous_;
 };
 
 }  // namespace tarvel

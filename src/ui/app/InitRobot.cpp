@@ -65,6 +65,7 @@ bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot
                 const std::function<void()>& etape) {
     if (!LireRobotExistant(fichier, etat.robot, etat, ihm)) return false;
     etat.FichierRobot = fichier;
+    etat.trajectoire.Effacer();
     // The file's own grid and workpiece colour, in the lists the view calls.
     c.vue.AvecContexte([&etat] {
         Init_Grille(etat.grille);

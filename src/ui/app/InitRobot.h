@@ -26,9 +26,10 @@ struct CommandesRobot {
 // A missing file or a definition that breaks a rule is refused with its log
 // line before anything changes: the previous robot stays set up, FichierRobot
 // with it, and the result is false. Otherwise FichierRobot names `fichier`,
-// the floor grid and workpiece lists take the file's values, the meshes are
-// read and compiled element by element, `etape` running after each mesh and
-// after each list (the splash's progress), the controls are set, each jog box
+// the previous robot's tool path is cleared, the floor grid and workpiece
+// lists take the file's values, the meshes are read and compiled element by
+// element, `etape` running after each mesh and after each list (the
+// splash's progress), the controls are set, each jog box
 // shows its axis value, the undo pair holds the pose, the values that follow
 // the axes are brought up to date, RobotCharge is raised, and the collision
 // control, when on, is built for the robot (PreparerCollisions).

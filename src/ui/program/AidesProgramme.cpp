@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 
+#include "session/Activite.h"
 #include "session/program/Apprentissage.h"
 #include "session/program/LigneProgramme.h"
 #include "session/program/Verification.h"
@@ -19,6 +20,12 @@ AidesProgramme::AidesProgramme(QWidget& fenetre, const MenusProgramme& menus, QT
     for (QAction* run : {menus.mnuExecute, menus.mnuPasAPas, menus.mnuExecuterCurseur}) {
         connect(run, &QAction::triggered, this, [this] { programme_.setExtraSelections({}); });
     }
+    // Paints change the format only: the highlight stays until the text itself changes.
+    connect(&programme_, &QTextEdit::textChanged, this, [this] {
+        if (!programme_.extraSelections().isEmpty() && programme_.toPlainText() != texteSurligne_) {
+            programme_.setExtraSelections({});
+        }
+    });
 }
 
 bool AidesProgramme::RobotPret() {
@@ -67,13 +74,44 @@ void AidesProgramme::Inserer(const std::vector<std::string>& lignes) {
     programme_.setTextCursor(curseur);
 }
 
+namespace {
+
+// The activity a check gives the window, given back however the check ends.
+class GardeVerification {
+public:
+    GardeVerification(Etat& etat, Ihm& ihm) : etat_(etat), ihm_(ihm) {
+        etat_.Arret = false;
+        DefinirActivite(etat_, ihm_, Activite::Verification);
+    }
+    ~GardeVerification() { DefinirActivite(etat_, ihm_, Activite::Libre); }
+    GardeVerification(const GardeVerification&) = delete;
+    GardeVerification& operator=(const GardeVerification&) = delete;
+
+private:
+    Etat& etat_;
+    Ihm& ihm_;
+};
+
+}  // namespace
+
 void AidesProgramme::Verifier() {
     programme_.setExtraSelections({});
     if (!RobotPret()) return;
     SourceEditeur source(programme_, false);
-    const BilanVerification bilan = VerifierProgramme(etat_, ihm_.Configuration(), source);
+    BilanVerification bilan;
+    {
+        GardeVerification garde(etat_, ihm_);
+        bilan = VerifierProgramme(etat_, ihm_.Configuration(), source, [this] {
+            ihm_.LaisserPasserEvenements();
+            return etat_.Arret;
+        });
+    }
     etat_.trajectoire = bilan.trajectoire;
     ihm_.Redessiner();
+    if (bilan.fin == FinExecution::Arret) {
+        ihm_.EcrireLog("Vérification arrêtée", SansVoyant);
+        return;
+    }
     if (bilan.ligneEnEchec < 0) {
         programme_.moveCursor(QTextCursor::End);
         ihm_.EcrireLog("Vérification : aucune ligne en échec", SansVoyant);
@@ -94,6 +132,7 @@ void AidesProgramme::Surligner(int numero) {
     marque.cursor = curseur;
     marque.format.setBackground(QColor(255, 200, 200));
     marque.format.setProperty(QTextFormat::FullWidthSelection, true);
+    texteSurligne_ = programme_.toPlainText();
     programme_.setExtraSelections({marque});
     programme_.setTextCursor(curseur);
 }

@@ -24,7 +24,8 @@ public:
     void InsererMOVEJ();
     void InsererMOVEA();
     // The lines that would run painted; the first that would fail selected
-    // and highlighted, and the log says why. The robot stays where it is.
+    // and highlighted until the text is edited, and the log says why. The
+    // robot stays where it is. The window stays live; a stop ends the check.
     void Verifier();
 
 private:
@@ -35,6 +36,7 @@ private:
     QTextEdit& programme_;
     Etat& etat_;
     Ihm& ihm_;
+    QString texteSurligne_;  // the text as it was when its failing line was highlighted
 };
 
 }  // namespace tarvel

@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QTextBlock>
 
+#include "session/Activite.h"
 #include "session/program/Execution.h"
+#include "ui/commun/FinSaisie.h"
 #include "ui/program/PanneauCommandes.h"
 #include "ui/program/SourceEditeur.h"
 
@@ -11,21 +13,35 @@ namespace tarvel {
 
 ExecuteurFenetre::ExecuteurFenetre(QWidget& fenetre, const MenusProgramme& menus, QTextEdit& programme,
                                    PanneauCommandes& commandes, Etat& etat, Ihm& ihm)
-    : QObject(&fenetre), programme_(programme), etat_(etat), ihm_(ihm) {
+    : QObject(&fenetre), fenetre_(fenetre), programme_(programme), etat_(etat), ihm_(ihm) {
     connect(menus.mnuExecute, &QAction::triggered, this, &ExecuteurFenetre::Executer);
     connect(menus.mnuPasAPas, &QAction::triggered, this, &ExecuteurFenetre::PasAPas);
     connect(menus.mnuExecuterCurseur, &QAction::triggered, this, &ExecuteurFenetre::ExecuterDepuisCurseur);
-    connect(&commandes, &PanneauCommandes::ArretDemande, this, [this] {
-        etat_.Arret = true;
-        if (!enCours_) FinirPas();
-    });
-    connect(&commandes, &PanneauCommandes::RepriseDemandee, this, [this] { etat_.Reprise = true; });
+    connect(&commandes, &PanneauCommandes::ArretDemande, this, &ExecuteurFenetre::Arreter);
+    connect(&commandes, &PanneauCommandes::RepriseDemandee, this, &ExecuteurFenetre::Reprendre);
     fenetre.installEventFilter(this);
 }
 
+void ExecuteurFenetre::Arreter() {
+    etat_.Arret = true;
+    if (etat_.activite != Activite::EntrePas) return;
+    Terminer(pas_->Arreter());
+    FinirPas();
+}
+
+// A box left half-edited at the PAUSE is played now, while jogs still belong
+// to the wait.
+void ExecuteurFenetre::Reprendre() {
+    if (etat_.activite != Activite::Pause) return;
+    TerminerSaisie(fenetre_);
+    etat_.Reprise = true;
+}
+
+// A run or a check is under way further down the call stack.
 bool ExecuteurFenetre::Occupe() {
-    if (enCours_) ihm_.EcrireLog("Un programme est déjà en cours", VoyantRouge);
-    return enCours_;
+    const bool occupe = etat_.activite != Activite::Libre && etat_.activite != Activite::EntrePas;
+    if (occupe) ihm_.EcrireLog("Un programme est déjà en cours", VoyantRouge);
+    return occupe;
 }
 
 bool ExecuteurFenetre::RobotPret() {
@@ -38,31 +54,31 @@ void ExecuteurFenetre::FinirPas() {
     sourcePas_.reset();
 }
 
+// A stopped run leaves no line selected: no line failed.
 void ExecuteurFenetre::Terminer(FinExecution fin) {
     if (fin == FinExecution::FinDuTexte) programme_.moveCursor(QTextCursor::End);
+    if (fin == FinExecution::Arret) {
+        QTextCursor curseur = programme_.textCursor();
+        curseur.clearSelection();
+        programme_.setTextCursor(curseur);
+    }
 }
 
 void ExecuteurFenetre::Executer() {
     if (Occupe()) return;
     FinirPas();
-    enCours_ = true;
     SourceEditeur source(programme_, true);
     const std::optional<FinExecution> fin = SimulationFichier(etat_, ihm_, source);
-    enCours_ = false;
     if (fin) Terminer(*fin);
 }
 
 void ExecuteurFenetre::PasAPas() {
     if (Occupe() || !RobotPret()) return;
-    // A stop asked for between two steps, with Escape, ends the stepping too.
-    if (etat_.Arret) FinirPas();
     if (!pas_) {
         sourcePas_ = std::make_unique<SourceEditeur>(programme_, true);
         pas_ = std::make_unique<Execution>(etat_, ihm_, *sourcePas_);
     }
-    enCours_ = true;
     const std::optional<FinExecution> fin = pas_->Pas();
-    enCours_ = false;
     if (!fin) return;
     FinirPas();
     Terminer(*fin);
@@ -71,15 +87,13 @@ void ExecuteurFenetre::PasAPas() {
 void ExecuteurFenetre::ExecuterDepuisCurseur() {
     if (Occupe() || !RobotPret()) return;
     FinirPas();
-    enCours_ = true;
     SourceEditeur source(programme_, true);
     const FinExecution fin = Execution(etat_, ihm_, source, programme_.textCursor().blockNumber()).Terminer();
-    enCours_ = false;
     Terminer(fin);
 }
 
 bool ExecuteurFenetre::eventFilter(QObject* cible, QEvent* evenement) {
-    if (enCours_ && evenement->type() == QEvent::Close) etat_.Arret = true;
+    if (etat_.activite != Activite::Libre && evenement->type() == QEvent::Close) Arreter();
     return QObject::eventFilter(cible, evenement);
 }
 

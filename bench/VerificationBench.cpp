@@ -75,6 +75,8 @@ void VerificationPieceMillion(benchmark::State& state) {
         benchmark::DoNotOptimize(bilan);
         state.counters["Mo_alloues"] = static_cast<double>(OctetsAlloues() - octets) / (1024 * 1024);
         state.counters["Mo_pic_resident"] = MegaOctets("VmHWM:") - avant;
+        state.counters["ligne_en_echec"] = bilan.ligneEnEchec + 1;
+        state.counters["fins_de_ligne"] = static_cast<double>(bilan.trajectoire.fins.Points().size());
     }
     state.counters["Mo_resident_etat"] = MegaOctets("VmRSS:");
 }

@@ -7,6 +7,7 @@
 #include "ExecutionEssai.h"
 #include "LancerBatch.h"
 #include "base/Conventions.h"
+#include "robot/LireMaillage.h"
 #include "base/Fichiers.h"
 #include "collision/Paires.h"
 #include "geometry/Angles.h"
@@ -255,7 +256,7 @@ bool PaireEnContact(const std::string& robotFichier, const std::string& a, const
     Etat etat = essai::EtatExemple(robotFichier);
     Robot& r = etat.robot;
     IhmEnregistreur muet;
-    for (Element& e : r.Elements) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, muet);
+    for (Element& e : r.Elements) LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, muet);
     for (int k = 1; k <= r.NB_axe; ++k) r.Elt(k).Valeur = axes[static_cast<std::size_t>(k - 1)];
     int ia = -1, ib = -1;
     for (int i = 0; i <= IndicePiece(r); ++i) {

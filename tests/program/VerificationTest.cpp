@@ -7,6 +7,7 @@
 
 #include "ExecutionEssai.h"
 #include "base/Conventions.h"
+#include "robot/LireMaillage.h"
 #include "base/Fichiers.h"
 #include "mesh/LireSTL.h"
 #include "session/Collisions.h"
@@ -107,7 +108,7 @@ TEST(Verification, StopsAtTheCollisionARunStopsAt) {
     Etat etat = EtatExemple("Bras6.dat");
     IhmEnregistreur ihm;
     for (Element& e : etat.robot.Elements) {
-        if (!e.Fichier.empty()) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, ihm);
+        if (!e.Fichier.empty()) LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, ihm);
     }
     ActiverCollisions(etat, ihm, true);
     ASSERT_TRUE(etat.collisions.pret);

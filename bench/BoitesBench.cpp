@@ -7,8 +7,8 @@
 #include "Ratio.h"
 #include "RepartitionDirecte.h"
 #include "mesh/LireSTL.h"
-#include "robot/LireMaillage.h"
 #include "robot/BoitesFacettes.h"
+#include "robot/LireMaillage.h"
 
 namespace tarvel {
 namespace {

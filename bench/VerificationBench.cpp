@@ -5,7 +5,6 @@
 // copy of the state; the meshes and the collision trees read at loading are
 // shared by the copy, not copied.
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <string>
 

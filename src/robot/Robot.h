@@ -52,7 +52,7 @@ struct Element {
     int32_t Valeur_Base = 0;
     int32_t StepAffichage = 0;
     PartitionPartagee Boites = PartitionVide();  // the workpiece's facet partition, node 0 the root
-    Boite BoiteEnglobante;                               // set for the workpiece only
+    Boite BoiteEnglobante;                       // set for the workpiece only
 };
 
 // Empties the element's mesh: counts 0, one zero vector in each array.

@@ -96,7 +96,8 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
 
 void PreparerPieceCollisions(Etat& etat) {
     if (etat.collisions.pret) {
-        etat.collisions.hierarchiePiece = std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
+        etat.collisions.hierarchiePiece =
+            std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
     }
 }
 

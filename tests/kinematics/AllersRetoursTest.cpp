@@ -174,7 +174,8 @@ TEST_P(AllersRetoursSinguliers, ToolStraightDownOrUpComesBack) {
                                             TexteNombre(t[1]) + ", read back as " + TexteNombre(d.A) + ", " +
                                             TexteNombre(d.B) + ", " + TexteNombre(d.C);
                     ASSERT_TRUE(essai::Resoudre(place, d, solution)) << cas;
-                    const RepereOutil attendu = essai::RepereOutilPour(r, v), obtenu = essai::RepereOutilPour(r, solution);
+                    const RepereOutil attendu = essai::RepereOutilPour(r, v),
+                                      obtenu = essai::RepereOutilPour(r, solution);
                     EXPECT_LE(Distance(attendu.Pt, obtenu.Pt), tolerance) << cas;
                     EXPECT_LE(EcartAxes(r, attendu, obtenu), 1e-9) << cas;
                     EXPECT_TRUE(MemesValeurs(r, v, solution, tolerance)) << cas;

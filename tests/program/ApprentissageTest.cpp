@@ -140,11 +140,11 @@ TEST(Apprentissage, ToolStraightDownOrUpTeachesTheAnglesTyped) {
         const char* robot;
         const char* destination;
     };
-    for (const Cas& c : {Cas{"Bras6.dat", "MOVEA(400,300,300,0,90,0)"}, Cas{"Bras6.dat", "MOVEA(300,0,900,0,-90,30)"},
-                         Cas{"Bras6.dat", "MOVEA(400,-200,300,0,90,-20)"}, Cas{"Bras6.dat", "MOVEA(500,0,400,0,90,45)"},
-                         Cas{"Bras6.dat", "MOVEA(350,-350,550,0,90,170)"},
-                         Cas{"BrasRail7.dat", "MOVEA(400,300,300,0,90,0)"},
-                         Cas{"BrasRail7.dat", "MOVEA(500,-200,300,0,90,-120)"}}) {
+    for (const Cas& c :
+         {Cas{"Bras6.dat", "MOVEA(400,300,300,0,90,0)"}, Cas{"Bras6.dat", "MOVEA(300,0,900,0,-90,30)"},
+          Cas{"Bras6.dat", "MOVEA(400,-200,300,0,90,-20)"}, Cas{"Bras6.dat", "MOVEA(500,0,400,0,90,45)"},
+          Cas{"Bras6.dat", "MOVEA(350,-350,550,0,90,170)"}, Cas{"BrasRail7.dat", "MOVEA(400,300,300,0,90,0)"},
+          Cas{"BrasRail7.dat", "MOVEA(500,-200,300,0,90,-120)"}}) {
         const Etat etat = EtatExemple(c.robot);
         const std::optional<ValeursAxes> pose = Executer(etat, ValeursAxes{}, c.destination, {});
         ASSERT_TRUE(pose) << c.robot << " " << c.destination;

@@ -7,12 +7,12 @@
 #include "ExecutionEssai.h"
 #include "LancerBatch.h"
 #include "base/Conventions.h"
-#include "robot/LireMaillage.h"
 #include "base/Fichiers.h"
 #include "collision/Paires.h"
 #include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
 #include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
@@ -211,8 +211,7 @@ TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
                             "ligne 3 : PAUSE\n  journal : COMMANDE PAUSE\n"
                             "  journal : APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n"
                             "ligne 4 : XYZ\nligne 5 : END\nfin : END\n" +
-                            pose +
-                            "journal :\n  COMMANDE PAUSE\n  APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n");
+                            pose + "journal :\n  COMMANDE PAUSE\n  APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n");
     EXPECT_EQ(s.code, 0);
     const std::string csv = d.Lire("t.csv");
     EXPECT_EQ(csv.substr(0, csv.find('\n')),

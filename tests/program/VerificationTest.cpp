@@ -7,9 +7,9 @@
 
 #include "ExecutionEssai.h"
 #include "base/Conventions.h"
-#include "robot/LireMaillage.h"
 #include "base/Fichiers.h"
 #include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/Collisions.h"
 #include "session/program/Verification.h"
 

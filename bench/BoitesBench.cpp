@@ -8,6 +8,7 @@
 #include "RepartitionDirecte.h"
 #include "mesh/LireSTL.h"
 #include "robot/BoitesFacettes.h"
+#include "robot/LireMaillage.h"
 
 namespace tarvel {
 namespace {
@@ -15,18 +16,18 @@ namespace {
 void RepartirContreBoucleDirecte(benchmark::State& state) {
     IhmEnregistreur ihm;
     Element piece;
-    LireSTL(MaillagesGeneres::Instance().Binaire(), piece.maillage, 0, ihm);
+    LireMaillage(piece, MaillagesGeneres::Instance().Binaire(), 0, ihm);
     ConstruireBoites(piece, ihm);
     std::vector<Boite> boites;
-    for (std::size_t i = 9; i <= 72; ++i) boites.push_back(piece.Boites[i].boite);
+    for (std::size_t i = 9; i <= 72; ++i) boites.push_back((*piece.Boites)[i].boite);
     std::size_t stockees = 0;
     MesurerContreReference(
         state, "vs_direct", [&] { ConstruireBoites(piece, ihm); },
         [&] {
-            for (const Boite& b : boites) stockees += FacettesDansBoite(piece.maillage, b).size();
+            for (const Boite& b : boites) stockees += FacettesDansBoite(*piece.maillage, b).size();
         });
     benchmark::DoNotOptimize(stockees);
-    state.SetItemsProcessed(state.iterations() * piece.maillage.NbFacettes);
+    state.SetItemsProcessed(state.iterations() * piece.maillage->NbFacettes);
 }
 BENCHMARK(RepartirContreBoucleDirecte)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -80,8 +80,7 @@ BENCHMARK(PoseExemple)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // workpiece reaches into the robot, so both sides go deep into its tree.
 void PoseMillionDeFacettes(benchmark::State& state) {
     essai::SceneExemple scene(kRobot, "Cylindre_D30x60.stl", false);
-    Maillage& m = scene.piece.maillage;
-    m = Maillage{};
+    Maillage m;
     for (uint64_t i = 0; i < 1000000; ++i) {
         const generateur::Facette f = generateur::FacetteNumero(1, i);
         for (int s = 0; s < 3; ++s) {
@@ -92,7 +91,9 @@ void PoseMillionDeFacettes(benchmark::State& state) {
     }
     m.NbVertex = 3000000;
     m.NbFacettes = 1000000;
-    scene.hierarchiePiece = ConstruireHierarchie(m);
+    scene.piece.maillage = Partager(std::move(m));
+    scene.objets.back().maillage = scene.piece.maillage.get();
+    scene.hierarchiePiece = ConstruireHierarchie(*scene.piece.maillage);
     for (const ObjetCollision& o : scene.objets) {
         scene.fcl.push_back(o.maillage->NbVertex > 0
                                 ? std::make_shared<fcl::CollisionObjectd>(essai::ModeleFcl(*o.maillage))
@@ -109,7 +110,7 @@ void ConstructionContreLecture(benchmark::State& state) {
     essai::SortieMuette muet;
     std::size_t noeuds = 0, memoire = 0, memoireMaillages = 0;
     for (const Element& e : scene.robot.Elements) {
-        memoireMaillages += (e.maillage.Vertex.capacity() + e.maillage.Normales.capacity()) * sizeof(Vecteur);
+        memoireMaillages += (e.maillage->Vertex.capacity() + e.maillage->Normales.capacity()) * sizeof(Vecteur);
     }
     MesurerContreReference(
         state, "vs_lecture",

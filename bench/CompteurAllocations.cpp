@@ -6,7 +6,7 @@
 
 namespace {
 
-std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::uint64_t> allocations{0}, octets{0};
 
 }  // namespace
 
@@ -14,8 +14,13 @@ std::uint64_t tarvel::NombreAllocations() {
     return allocations.load();
 }
 
+std::uint64_t tarvel::OctetsAlloues() {
+    return octets.load();
+}
+
 void* operator new(std::size_t taille) {
     ++allocations;
+    octets += taille;
     if (void* p = std::malloc(taille == 0 ? 1 : taille)) return p;
     throw std::bad_alloc();
 }

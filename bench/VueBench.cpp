@@ -33,6 +33,7 @@
 #include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
 #include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/Collisions.h"
 #include "session/LectureRobot.h"
 #include "session/workpiece/Piece.h"
@@ -77,7 +78,7 @@ Etat EtatRobot(int n) {
     for (std::size_t i = 0; i < etat.robot.Elements.size(); ++i) {
         Element& e = etat.robot.Elements[i];
         e.NumeroListe = static_cast<int16_t>(i + 1);
-        LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, ihm);
+        LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, ihm);
     }
     etat.RobotCharge = true;
     Init_OpenGL(1920, 1080, etat);

@@ -77,7 +77,7 @@ ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierar
     PlacerElements(robot, ValeursBase(robot), base);
     std::vector<ObjetCollision> objets(robot.Elements.size());
     for (std::size_t i = 0; i < objets.size() && i < hierarchies.size(); ++i) {
-        objets[i] = {&hierarchies[i], &robot.Elements[i].maillage};
+        objets[i] = {&hierarchies[i], robot.Elements[i].maillage.get()};
     }
     std::vector<ContactPaire> contacts(candidates.size());
     const std::size_t n = ControlerPaires(objets, base.maillage, candidates, ModeControle::ToutesLesPaires, contacts);
@@ -92,7 +92,7 @@ ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierar
 std::vector<Hierarchie> ConstruireHierarchies(const Robot& robot) {
     std::vector<Hierarchie> h;
     h.reserve(robot.Elements.size());
-    for (const Element& e : robot.Elements) h.push_back(ConstruireHierarchie(e.maillage));
+    for (const Element& e : robot.Elements) h.push_back(ConstruireHierarchie(*e.maillage));
     return h;
 }
 
@@ -100,9 +100,9 @@ std::vector<ObjetCollision> ObjetsCollision(const Robot& robot, std::span<const 
                                             const Element& piece, const Hierarchie& hierarchiePiece) {
     std::vector<ObjetCollision> objets(robot.Elements.size() + 1);
     for (std::size_t i = 0; i < robot.Elements.size() && i < hierarchies.size(); ++i) {
-        objets[i] = {&hierarchies[i], &robot.Elements[i].maillage};
+        objets[i] = {&hierarchies[i], robot.Elements[i].maillage.get()};
     }
-    objets.back() = {&hierarchiePiece, &piece.maillage};
+    objets.back() = {&hierarchiePiece, piece.maillage.get()};
     return objets;
 }
 
@@ -111,7 +111,7 @@ void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, Pl
     PlacerElements(robot, travail);
     sortie.resize(robot.Elements.size() + 1);
     std::copy(travail.maillage.begin(), travail.maillage.end(), sortie.begin());
-    sortie.back() = piece.maillage.NbVertex > 0 ? PlacementPiece(piece, pieceSaisie, travail.fin) : RepereIdentite;
+    sortie.back() = piece.maillage->NbVertex > 0 ? PlacementPiece(piece, pieceSaisie, travail.fin) : RepereIdentite;
 }
 
 }  // namespace tarvel

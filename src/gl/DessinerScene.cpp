@@ -56,7 +56,7 @@ void VueEtDecalage(const Vue& v, const OptionsScene& o) {
 // empty mesh is skipped with its placement.
 template <class Tracer>
 void PlacerEtTracer(const Element& element, Tracer&& tracer) {
-    if (element.maillage.NbVertex <= 0) return;
+    if (element.maillage->NbVertex <= 0) return;
     PlacementDessin p = PlacerElementDessin(element);
     glPushMatrix();
     Multiplier(p.pendant);
@@ -94,7 +94,7 @@ bool EnContact(const Etat& etat, int i) {
 
 void Dessiner_Piece(const Etat& etat) {
     const Element& p = etat.Piece;
-    if (p.maillage.NbVertex == 0) return;
+    if (p.maillage->NbVertex == 0) return;
     glPushMatrix();
     glTranslated(p.Origine.x, p.Origine.y, p.Origine.z);
     glRotated(p.Valeur, p.vecteur.x, p.vecteur.y, p.vecteur.z);

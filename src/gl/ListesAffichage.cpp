@@ -15,14 +15,14 @@ void Sommet(const Vecteur& v) {
 }  // namespace
 
 void Creer_Liste_Element(const Element& element, int16_t mode) {
-    if (element.maillage.NbVertex <= 0) return;
+    if (element.maillage->NbVertex <= 0) return;
     glNewList(static_cast<GLuint>(element.NumeroListe), GL_COMPILE);
     Tracer_Facettes(element, mode, element.Couleur);
     glEndList();
 }
 
 void Tracer_Facettes(const Element& element, int16_t mode, const CouleurRGB& c) {
-    const Maillage& m = element.maillage;
+    const Maillage& m = *element.maillage;
     if (m.NbVertex <= 0) return;
     glPushMatrix();
     glEnable(GL_NORMALIZE);

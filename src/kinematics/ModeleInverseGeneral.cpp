@@ -353,21 +353,6 @@ Repere Cible(const Robot& robot, const Vecteur& p, const OrientationCible& orien
             AppliquerOrientation(R, {0, 1, 0}, zero), AppliquerOrientation(R, {0, 0, 1}, zero)};
 }
 
-// The current values, then the fixed starts, until one converges.
-bool Resoudre(const Probleme& pb, ValeursLibres& q) {
-    const Robot& r = pb.robot;
-    for (int depart = 0; depart < 3 + kDepartsEtales; ++depart) {
-        for (int f = 0; f < pb.axes.n; ++f) {
-            const Element& e = r.Elt(pb.axes.element[f]);
-            q[f] = depart == 0 ? e.Valeur : depart == 1 ? e.Valeur_Base : (pb.mini[f] + pb.maxi[f]) / 2;
-        }
-        if (depart >= 3) q = DepartEtale(pb, depart - 3);
-        q = Borner(pb, q);
-        if (Converger(pb, q)) return true;
-    }
-    return false;
-}
-
 // Entries 1 to NB_axe: the moving axes' values, the others' current values,
 // the computed ones summed over these.
 void Ecrire(const Probleme& pb, const ValeursLibres& q, ValeursAxes& resultat) {
@@ -386,6 +371,35 @@ void Ecrire(const Probleme& pb, const ValeursLibres& q, ValeursAxes& resultat) {
         v[k] = s;
     }
     resultat = v;
+}
+
+// Whether entries 1 to NB_axe lie within their limits, as the joint move
+// requires: the moving axes keep theirs, but a computed axis follows them
+// and may leave its own.
+bool DansLesLimites(const Robot& r, const ValeursAxes& v) {
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        if (!(v[k] >= r.Elt(k).Mini_axe && v[k] <= r.Elt(k).Maxi_axe)) return false;
+    }
+    return true;
+}
+
+// The current values, then the fixed starts, until one converges with every
+// axis within its limits; v gets its entries.
+bool Resoudre(const Probleme& pb, ValeursAxes& v) {
+    const Robot& r = pb.robot;
+    ValeursLibres q{};
+    for (int depart = 0; depart < 3 + kDepartsEtales; ++depart) {
+        for (int f = 0; f < pb.axes.n; ++f) {
+            const Element& e = r.Elt(pb.axes.element[f]);
+            q[f] = depart == 0 ? e.Valeur : depart == 1 ? e.Valeur_Base : (pb.mini[f] + pb.maxi[f]) / 2;
+        }
+        if (depart >= 3) q = DepartEtale(pb, depart - 3);
+        q = Borner(pb, q);
+        if (!Converger(pb, q)) continue;
+        Ecrire(pb, q, v);
+        if (DansLesLimites(r, v)) return true;
+    }
+    return false;
 }
 
 bool Fini(const Repere& m) {
@@ -409,9 +423,9 @@ ReponseModele ModeleInverseGeneral(const Robot& robot, Vecteur& p, const Orienta
     ChoisirAxes(pb);
     pb.longueur = Longueur(robot);
     pb.orientationComplete = OrientationComplete(pb);
-    ValeursLibres q{};
-    if (!Resoudre(pb, q)) return ReponseRefusee(Refus::PointInaccessible);
-    Ecrire(pb, q, resultat);
+    ValeursAxes v{};
+    if (!Resoudre(pb, v)) return ReponseRefusee(Refus::PointInaccessible);
+    resultat = v;
     return ReponseAtteinte();
 }
 

@@ -36,7 +36,9 @@ inline constexpr double kToleranceOrientationGenerale = 1e-9;  // radians
 // tool every way, the point comes first and the orientation is brought as
 // near as the remaining freedom allows.
 // Reached: resultat holds entries 1 to NB_axe (the held axes at their
-// current value), 0 elsewhere. Otherwise refused with PointInaccessible and
+// current value), 0 elsewhere, each within Mini_axe..Maxi_axe as the joint
+// move requires; an answer whose computed axis leaves its limits is passed
+// over for the next start. Otherwise refused with PointInaccessible and
 // resultat left as it was. Allocates nothing.
 ReponseModele ModeleInverseGeneral(const Robot& robot, Vecteur& p, const OrientationCible& orientation,
                                    ValeursAxes& resultat);

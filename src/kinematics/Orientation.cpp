@@ -22,4 +22,13 @@ void AnglesDirection(const Vecteur& direction, double& A, double& B, double& C) 
     C = RadEnDeg * AnglePolaire(d.x, d.y);
 }
 
+AnglesOrientation AnglesDuRepere(const Repere& o) {
+    const double B = RadEnDeg * std::atan2(-o.Vx.z, std::hypot(o.Vx.x, o.Vx.y));
+    if (std::fabs(ArrondiTexte(B)) == 90) return {0, ArrondiTexte(B), RadEnDeg * std::atan2(-o.Vy.x, o.Vy.y)};
+    const double c = std::atan2(o.Vx.y, o.Vx.x), cc = std::cos(c), sc = std::sin(c);
+    // Rz(-C) applied to Vy and Vz gives Ry(B) Rx(A)'s columns, whose y entries are cos A and -sin A.
+    const double A = RadEnDeg * std::atan2(sc * o.Vz.x - cc * o.Vz.y, cc * o.Vy.y - sc * o.Vy.x);
+    return {A, B, RadEnDeg * c};
+}
+
 }  // namespace tarvel

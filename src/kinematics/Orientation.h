@@ -36,4 +36,18 @@ constexpr Vecteur AppliquerOrientation(const Orientation& orientation, const Vec
 // degrees. The zero direction gives 0, 0, 0.
 void AnglesDirection(const Vecteur& direction, double& A, double& B, double& C);
 
+struct AnglesOrientation {
+    double A = 0, B = 0, C = 0;
+};
+
+// The angles whose rotation turns the world's axes onto the frame's Vx, Vy,
+// Vz, as the solvers read them back (each rounded to 15 significant digits).
+// With the approach axis vertical (B reads back as 90 or -90) the rotation is
+// Rz(C - A) Ry(90) or Rz(C + A) Ry(-90), and the entries that would give A
+// and C apart are rounding noise: A is then 0 and C the whole turn about z.
+// Otherwise A is read once C's turn is undone, so that however near to
+// vertical the approach axis lies, A and C turn the tool together as the
+// frame does.
+AnglesOrientation AnglesDuRepere(const Repere& repere);
+
 }  // namespace tarvel

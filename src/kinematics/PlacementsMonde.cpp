@@ -28,7 +28,7 @@ private:
 
     void Dessiner(int i) {
         const Element& e = robot_.Elt(i);
-        if (e.maillage.NbVertex <= 0) return;
+        if (e.maillage->NbVertex <= 0) return;
         const auto k = static_cast<std::size_t>(i);
         PlacementDessin d = PlacerElementDessin(e, p_.valeurs[k]);
         p_.maillage[k] = Composer(m_, d.pendant);

@@ -2,6 +2,7 @@
 // Oriented boxes and the two-level partition of a mesh's facets into them.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "geometry/Vecteur.h"
@@ -29,5 +30,11 @@ struct BoiteFacettes {
     std::vector<Triangle> Triangles{Triangle{}};  // indices 0..NbTriangles, the last one spare
     bool operator==(const BoiteFacettes&) const = default;
 };
+
+// The nodes of a partition, built once per mesh and shared as the mesh is.
+using PartitionPartagee = std::shared_ptr<const std::vector<BoiteFacettes>>;
+
+// The single empty node of an element without partition.
+const PartitionPartagee& PartitionVide();
 
 }  // namespace tarvel

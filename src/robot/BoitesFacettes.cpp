@@ -24,18 +24,34 @@ Boite Octant(const Boite& parent, int i) {
     return b;
 }
 
-// Divides the node at index a of element.Boites and returns its children's
-// indices (pointers would not survive the next division).
-std::vector<int32_t> Diviser(Element& element, std::size_t a, SortieLog& ihm) {
-    BoiteFacettes noeud = element.Boites[a];
-    RepartirFacettes(noeud, element, 0, static_cast<int16_t>(a), ihm);
-    element.Boites[a] = std::move(noeud);
-    return element.Boites[a].Filles;
+// Divides noeud into 8 octants appended to boites (the first one takes the
+// spare last slot, a new spare follows), each with parent as its Parent. noeud
+// is a copy that the caller writes back: boites moves as it grows.
+void Diviser(BoiteFacettes& noeud, std::vector<BoiteFacettes>& boites, int16_t parent) {
+    std::size_t u = boites.size() - 1;
+    noeud.NbFilles = 8;
+    noeud.Filles.assign(8, 0);
+    boites.resize(u + 9);
+    for (int i = 0; i < 8; ++i) {
+        auto& fille = boites[u + static_cast<std::size_t>(i)];
+        noeud.Filles[static_cast<std::size_t>(i)] = static_cast<int32_t>(u) + i;
+        fille.boite = Octant(noeud.boite, i);
+        fille.Parent = parent;
+    }
 }
 
-std::vector<BoiteFacettes*> Noeuds(Element& element, const std::vector<int32_t>& indices) {
+// Divides the node at index a and returns its children's indices (pointers
+// would not survive the next division).
+std::vector<int32_t> Diviser(std::vector<BoiteFacettes>& boites, std::size_t a) {
+    BoiteFacettes noeud = boites[a];
+    Diviser(noeud, boites, static_cast<int16_t>(a));
+    boites[a] = std::move(noeud);
+    return boites[a].Filles;
+}
+
+std::vector<BoiteFacettes*> Noeuds(std::vector<BoiteFacettes>& boites, const std::vector<int32_t>& indices) {
     std::vector<BoiteFacettes*> noeuds;
-    for (int32_t i : indices) noeuds.push_back(&element.Boites[static_cast<std::size_t>(i)]);
+    for (int32_t i : indices) noeuds.push_back(&boites[static_cast<std::size_t>(i)]);
     return noeuds;
 }
 
@@ -67,48 +83,30 @@ Boite InitBoite(const Maillage& maillage, SortieLog& ihm) {
     return b;
 }
 
-void RepartirFacettes(BoiteFacettes& noeud, Element& element, int16_t repartir, int16_t parent, SortieLog& ihm) {
-    if (element.Boites.empty()) element.Boites.resize(1);
-    std::size_t u = element.Boites.size() - 1;
-    noeud.NbFilles = 8;
-    noeud.Filles.assign(8, 0);
-    element.Boites.resize(u + 9);
-    std::vector<BoiteFacettes*> filles;
-    for (int i = 0; i < 8; ++i) {
-        auto& fille = element.Boites[u + static_cast<std::size_t>(i)];
-        noeud.Filles[static_cast<std::size_t>(i)] = static_cast<int32_t>(u) + i;
-        fille.boite = Octant(noeud.boite, i);
-        fille.Parent = parent;
-        filles.push_back(&fille);
-    }
-    if (!repartir) return;
-    DistribuerFacettes(element.maillage, filles);
-    JournalRepartition(filles, ihm);
-}
-
 // The nodes 1 to 8 are divided first, then their 64 children are filled in one
 // pass over the facets instead of eight; the log is that of eight distributions.
 void ConstruireBoites(Element& element, SortieLog& ihm) {
-    element.BoiteEnglobante = InitBoite(element.maillage, ihm);
-    element.Boites.assign(2, BoiteFacettes{});
-    element.Boites[0].boite = element.BoiteEnglobante;
-    Diviser(element, 0, ihm);
+    element.BoiteEnglobante = InitBoite(*element.maillage, ihm);
+    std::vector<BoiteFacettes> boites(2);
+    boites[0].boite = element.BoiteEnglobante;
+    Diviser(boites, 0);
     std::vector<int32_t> petitesFilles;
     for (std::size_t a = 1; a <= 8; ++a) {
-        std::vector<int32_t> filles = Diviser(element, a, ihm);
+        std::vector<int32_t> filles = Diviser(boites, a);
         petitesFilles.insert(petitesFilles.end(), filles.begin(), filles.end());
     }
-    std::vector<BoiteFacettes*> boites = Noeuds(element, petitesFilles);
-    DistribuerFacettes(element.maillage, boites);
+    std::vector<BoiteFacettes*> feuilles = Noeuds(boites, petitesFilles);
+    DistribuerFacettes(*element.maillage, feuilles);
     for (std::size_t a = 0; a < 8; ++a) {
-        JournalRepartition({boites.begin() + static_cast<std::ptrdiff_t>(8 * a),
-                            boites.begin() + static_cast<std::ptrdiff_t>(8 * a + 8)},
+        JournalRepartition({feuilles.begin() + static_cast<std::ptrdiff_t>(8 * a),
+                            feuilles.begin() + static_cast<std::ptrdiff_t>(8 * a + 8)},
                            ihm);
     }
+    element.Boites = std::make_shared<const std::vector<BoiteFacettes>>(std::move(boites));
 }
 
 void ViderBoites(Element& element) {
-    element.Boites.assign(1, BoiteFacettes{});
+    element.Boites = PartitionVide();
 }
 
 }  // namespace tarvel

@@ -2,8 +2,6 @@
 // The box around a workpiece's mesh and its fixed two-level partition: 8
 // octants, each divided again into 8, the 64 boxes of the second level holding
 // copies of the facets that meet them. Progress goes to the log.
-#include <cstdint>
-
 #include "base/SortieLog.h"
 #include "mesh/Boite.h"
 #include "mesh/Maillage.h"
@@ -15,16 +13,9 @@ namespace tarvel {
 // mesh without vertices). Logs "INIT BOX " and the vertex count.
 Boite InitBoite(const Maillage& maillage, SortieLog& ihm);
 
-// Divides noeud into 8 octants appended to element.Boites (the first one takes
-// the spare last slot, a new spare follows), each with parent as its Parent.
-// With repartir non-zero, each octant then receives the facets of
-// element.maillage that meet it, in mesh order. noeud is a copy that the
-// caller writes back: element.Boites moves as it grows.
-void RepartirFacettes(BoiteFacettes& noeud, Element& element, int16_t repartir, int16_t parent, SortieLog& ihm);
-
-// The workpiece loader's sequence: BoiteEnglobante, then Boites rebuilt as the
-// root (node 0), its octants 1 to 8, their 64 octants 9 to 72 with the facets,
-// and the spare node 73.
+// The workpiece loader's sequence: BoiteEnglobante, then a new partition in
+// Boites: the root (node 0), its octants 1 to 8, their 64 octants 9 to 72
+// with the facets, and the spare node 73.
 void ConstruireBoites(Element& element, SortieLog& ihm);
 
 // Back to the single empty node of an element without partition.

@@ -1,6 +1,7 @@
 #pragma once
 // The robot record and its elements, as the robot definition file fills them.
-// Records are values: copying one copies everything it owns.
+// Records are values: copying one copies everything it owns but the meshes
+// and the facet partition, which nothing changes once read and copies share.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,7 +37,7 @@ struct Element {
     int16_t NumeroListe = 0;
     std::string Nom;
     std::string Fichier;
-    Maillage maillage;
+    MaillagePartage maillage = MaillageVide();
     Vecteur Origine;
     int16_t Type_axe = AxeFixe;
     std::vector<float> CalculAxe{0.0f};  // signed element indices at 1..k; entry 0 unused
@@ -50,13 +51,13 @@ struct Element {
     int32_t Maxi_axe = 0;
     int32_t Valeur_Base = 0;
     int32_t StepAffichage = 0;
-    std::vector<BoiteFacettes> Boites{BoiteFacettes{}};  // the workpiece's facet partition, node 0 the root
-    Boite BoiteEnglobante;                               // set for the workpiece only
+    PartitionPartagee Boites = PartitionVide();  // the workpiece's facet partition, node 0 the root
+    Boite BoiteEnglobante;                       // set for the workpiece only
 };
 
 // Empties the element's mesh: counts 0, one zero vector in each array.
 inline void EffacerMaillage(Element& element) {
-    element.maillage = Maillage{};
+    element.maillage = MaillageVide();
 }
 
 // Each element has a display list of its own, numbered from 1 and kept below

@@ -21,10 +21,11 @@ void Placer(Etat& etat) {
     EtatCollisions& c = etat.collisions;
     const std::size_t n = etat.robot.Elements.size() + 1;
     c.objets.resize(n);
-    for (std::size_t i = 0; i + 1 < n && i < c.hierarchies.size(); ++i) {
-        c.objets[i] = {&c.hierarchies[i], &etat.robot.Elements[i].maillage};
+    const std::size_t construites = c.hierarchies ? c.hierarchies->size() : 0;
+    for (std::size_t i = 0; i + 1 < n && i < construites; ++i) {
+        c.objets[i] = {&(*c.hierarchies)[i], etat.robot.Elements[i].maillage.get()};
     }
-    c.objets.back() = {&c.hierarchiePiece, &etat.Piece.maillage};
+    c.objets.back() = {c.hierarchiePiece.get(), etat.Piece.maillage.get()};
     PlacerObjets(etat.robot, etat.Piece, etat.PieceSaisie, c.travail, c.placements);
 }
 
@@ -74,13 +75,13 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.pret = false;
     c.enContact.assign(etat.robot.Elements.size() + 1, 0);
     if (!c.actif) {
-        c.hierarchies.clear();
-        c.hierarchiePiece = {};
+        c.hierarchies.reset();
+        c.hierarchiePiece.reset();
         c.paires.clear();
         return;
     }
-    c.hierarchies = ConstruireHierarchies(etat.robot);
-    ChoixPaires choix = ChoisirPaires(etat.robot, c.hierarchies);
+    c.hierarchies = std::make_shared<const std::vector<Hierarchie>>(ConstruireHierarchies(etat.robot));
+    ChoixPaires choix = ChoisirPaires(etat.robot, *c.hierarchies);
     for (const PaireObjets& p : choix.enContactALaBase) {
         log.EcrireLog("Collision ignorée : " + NomsPaire(etat, p) + " (en contact à la position de base)", SansVoyant);
     }
@@ -94,7 +95,10 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
 }
 
 void PreparerPieceCollisions(Etat& etat) {
-    if (etat.collisions.pret) etat.collisions.hierarchiePiece = ConstruireHierarchie(etat.Piece.maillage);
+    if (etat.collisions.pret) {
+        etat.collisions.hierarchiePiece =
+            std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
+    }
 }
 
 void ActiverCollisions(Etat& etat, SortieLog& log, bool actif) {

@@ -4,6 +4,7 @@
 // into contact, and the objects last found in contact, drawn in red until the
 // next move. While the control is off nothing is built and nothing is checked.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,8 +22,9 @@ struct EtatCollisions {
     bool actif = false;  // the menu item "Contrôle des collisions"
     bool pret = false;   // built for the robot set up and the workpiece loaded
 
-    std::vector<Hierarchie> hierarchies;  // element i's
-    Hierarchie hierarchiePiece;
+    // Built at set-up and at loading, never changed after: copies of the state share them.
+    std::shared_ptr<const std::vector<Hierarchie>> hierarchies;  // element i's
+    std::shared_ptr<const Hierarchie> hierarchiePiece;
     std::vector<PaireObjets> paires;  // elements among themselves, then each with the workpiece
 
     std::vector<uint8_t> enContact;  // entry i: object i (the workpiece last) drawn in red

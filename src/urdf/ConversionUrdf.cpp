@@ -400,7 +400,7 @@ private:
                     r_.notes.push_back("élément " + std::to_string(robot.Elements.size()) + " (" + e.Nom +
                                        ") sans maillage : un point le remplace");
             }
-            e.maillage = MaillageDe(p.triangles);
+            e.maillage = Partager(MaillageDe(p.triangles));
             e.Couleur = p.couleur.value_or(kGris);
             if (e.Couleur.R + 256 * e.Couleur.G + 65536 * e.Couleur.B <= 15) e.Couleur = {};
             e.Fichier = FichierUnique(r_.nomFichiers + "_" + NomSur(e.Nom), fichiers);

@@ -117,7 +117,7 @@ BilanEcriture EcrireRobotImporte(const RobotImporte& importe, const std::string&
     Ecriture ecriture;
     BilanEcriture bilan{chemins, place.numero, !place.present};
     for (std::size_t i = 0; i < importe.robot.Elements.size(); ++i) {
-        ecriture.Ecrire(chemins[i], TexteSTLBinaire(importe.robot.Elements[i].maillage));
+        ecriture.Ecrire(chemins[i], TexteSTLBinaire(*importe.robot.Elements[i].maillage));
     }
     ecriture.Ecrire(dat, Utf8VersAnsi(TexteDefinition(importe)));
     if (!place.present) {

@@ -27,7 +27,7 @@ Boite3 Encombrement(const Robot& robot) {
     Boite3 b;
     b.Ajouter({0, 0, 0});
     for (int i = 0; i <= robot.DernierElement(); ++i) {
-        const Maillage& m = robot.Elt(i).maillage;
+        const Maillage& m = *robot.Elt(i).maillage;
         if (!p.dessine[static_cast<std::size_t>(i)]) continue;
         for (int32_t k = 0; k < m.NbVertex; ++k) {
             b.Ajouter(Point(p.maillage[static_cast<std::size_t>(i)], m.Vertex[static_cast<std::size_t>(k)]));

@@ -85,7 +85,7 @@ TEST_F(ChoixRobotEssai, ClickLoadsTheRobotOfThatLineForThePreviewOnly) {
     EXPECT_EQ(etat.Piece.Couleur, neuf.Piece.Couleur);
     for (int i = 0; i <= 8; ++i) {
         const Element& e = previsu.Elt(i);
-        EXPECT_GT(e.maillage.NbVertex, 0) << i;
+        EXPECT_GT(e.maillage->NbVertex, 0) << i;
         EXPECT_EQ(e.NumeroListe, i + 1);
     }
     EXPECT_EQ(ihm.lignes.front().texte, "CHARGEMENT DE Scara_socle.stl");
@@ -95,7 +95,7 @@ TEST_F(ChoixRobotEssai, OnlyTheMainElementsGetTheirMeshes) {
     ChoisirRobot(etat, Ini(), 0, previsu, ihm);  // Bras6: main elements 0 to 6, jack 7 and 8
     ASSERT_EQ(previsu.DernierElement(), 8);
     for (int i = 0; i <= 8; ++i) {
-        EXPECT_EQ(previsu.Elt(i).maillage.NbVertex > 0, i <= 6) << i;
+        EXPECT_EQ(previsu.Elt(i).maillage->NbVertex > 0, i <= 6) << i;
     }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ChoixRobotEssai, MissingOrRefusedFileKeepsThePreviousPreview) {
         const RobotChoisi choix = ChoisirRobot(etat, Ini(), 1, previsu, ihm);
         EXPECT_EQ(choix.fichier, chemin) << c.nom;
         EXPECT_EQ(previsu.Nom, "Scara preneur") << c.nom;
-        EXPECT_GT(previsu.Elements[8].maillage.NbVertex, 0) << c.nom;
+        EXPECT_GT(previsu.Elements[8].maillage->NbVertex, 0) << c.nom;
         EXPECT_EQ(etat.vue.Zoom, vue.Zoom) << c.nom;
         EXPECT_EQ(ihm.lignes.back().texte, "Robot refusé (" + std::string(c.fichier) + ") : " + raison) << c.nom;
         EXPECT_EQ(ihm.lignes.back().voyant, VoyantRouge) << c.nom;

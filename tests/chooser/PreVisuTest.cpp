@@ -186,7 +186,7 @@ private Q_SLOTS:
         p->close();
         const Robot& robot = f.fenetre->etat().robot;
         QCOMPARE(robot.Element_Principaux, int16_t{6});
-        for (int i = 0; i <= 8; ++i) QVERIFY2(robot.Elements[i].maillage.NbVertex > 0, "every element once set up");
+        for (int i = 0; i <= 8; ++i) QVERIFY2(robot.Elements[i].maillage->NbVertex > 0, "every element once set up");
     }
 
     void openingAgainOnlyBringsItForward() {

@@ -10,7 +10,7 @@ Element Fixe(Vecteur origine, int16_t type = AxeFixe) {
     Element e;
     e.Type_axe = type;
     e.Origine = origine;
-    e.maillage = essai::Cube();
+    e.maillage = Partager(essai::Cube());
     return e;
 }
 
@@ -43,7 +43,7 @@ TEST(PairesElements, LeavesOutWhatMeetsByConstruction) {
     r.Elements[2].Connexion_Verin = 5;
     r.Elements[2].Element_Associe = 6;
     r.Elements[5].Equivalence_Axe = 1;
-    r.Elements[3].maillage = {};  // drawn nowhere
+    r.Elements[3].maillage = MaillageVide();  // drawn nowhere
     r.CollisionIgnorer = {{2, 0}};
     // 7 is reached by nothing.
     const std::vector<PaireObjets> attendu = {{0, 4}, {0, 5}, {0, 6}, {1, 5}, {1, 6}, {2, 4}, {4, 5}, {4, 6}};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/SortieLog.h"
+#include "robot/LireMaillage.h"
 #include "collision/Paires.h"
 #include "kinematics/PlacementsMonde.h"
 #include "mesh/LireSTL.h"
@@ -66,15 +67,15 @@ struct SceneExemple {
         SortieMuette muet;
         robot = LireDefinitionRobot(donnees + "/Robot_def/" + fichierRobot, Robot{}).robot;
         for (Element& e : robot.Elements) {
-            if (!e.Fichier.empty()) LireSTL(donnees + "/Robot_def/" + e.Fichier, e.maillage, 0, muet);
+            if (!e.Fichier.empty()) LireMaillage(e, donnees + "/Robot_def/" + e.Fichier, 0, muet);
         }
-        LireSTL(donnees + "/Pieces/" + fichierPiece, piece.maillage, 0, muet);
+        LireMaillage(piece, donnees + "/Pieces/" + fichierPiece, 0, muet);
         piece.Type_axe = AxeCalcule;
         piece.Origine = robot.Position_Piece;
         piece.vecteur = robot.Elements[0].vecteur;
         if (Norme(piece.vecteur) == 0) piece.vecteur = {0, 0, 1};
         hierarchies = ConstruireHierarchies(robot);
-        hierarchiePiece = ConstruireHierarchie(piece.maillage);
+        hierarchiePiece = ConstruireHierarchie(*piece.maillage);
         objets = ObjetsCollision(robot, hierarchies, piece, hierarchiePiece);
         paires = ChoisirPaires(robot, hierarchies).controlees;
         const std::vector<PaireObjets> avecPiece = PairesPiece(robot);

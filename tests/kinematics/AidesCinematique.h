@@ -80,16 +80,6 @@ inline RepereOutil RepereOutilPour(Robot robot, const ValeursAxes& valeurs) {
     return CalculRepereOutil(robot);
 }
 
-// The angles A, B, C (degrees) whose rotation Rz(C) Ry(B) Rx(A) is the frame's.
-struct Angles {
-    double A, B, C;
-};
-inline Angles AnglesDuRepere(const Repere& m) {
-    constexpr double deg = 180 / 3.141592653589793;
-    return {deg * std::atan2(m.Vy.z, m.Vz.z), deg * std::atan2(-m.Vx.z, std::hypot(m.Vx.x, m.Vx.y)),
-            deg * std::atan2(m.Vx.y, m.Vx.x)};
-}
-
 // The farthest the chain can reach from its base: every origin in line, every
 // linear axis at its longest travel.
 inline double Portee(const Robot& robot) {

@@ -69,7 +69,7 @@ inline Demande DemandePour(const Robot& r, const ValeursAxes& v) {
         // The tool offset MatriceRepere (Pt - O(N)) is taken in the tool's frame.
         Vecteur offset = TransformerPoint(r.MatriceRepere, {}, DifferenceVecteurs(r.Pt, r.Elements[I(N)].Origine));
         d.p = DifferenceVecteurs(o.Pt, Direction(o, AjouterMultiple(offset, r.Elements[I(N)].Origine, 1)));
-        Angles a = AnglesDuRepere(o);
+        AnglesOrientation a = AnglesDuRepere(o);
         d.A = a.A;
         d.B = a.B;
         d.C = a.C;

@@ -12,6 +12,7 @@
 #include "AllersRetours.h"
 #include "base/Conventions.h"
 #include "base/Ini.h"
+#include "kinematics/ModeleInverse6Axes.h"
 
 namespace tarvel {
 namespace {
@@ -133,6 +134,59 @@ TEST_P(AllersRetoursExemples, ThousandConfigurationsComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RobotsExemples, AllersRetoursExemples, testing::ValuesIn(FichiersExemples()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return TexteAvant(info.param + ".", '.');
+                         });
+
+// The tool straight down (B = 90) and straight up (B = -90), where only C - A
+// or C + A turns it and the frame's entries that would give A and C apart are
+// rounding noise, and a hair from there, on every sample robot whose solver
+// reads B. Each pose is reached by the solver first, in every configuration
+// it takes within the limits, then read back from its tool frame.
+class AllersRetoursSinguliers : public testing::TestWithParam<std::string> {};
+
+TEST_P(AllersRetoursSinguliers, ToolStraightDownOrUpComesBack) {
+    const Robot r = essai::RobotExemple(GetParam());
+    ASSERT_EQ(r.Type, 2);
+    const Vecteur points[] = {{400, 300, 300}, {500, 0, 400}, {600, -200, 200}, {350, -350, 550}, {-450, 150, 350}};
+    const double tours[][2] = {{0, 0}, {30, 10}, {-120, 45}, {170, -170}, {0, 90}, {-60, 0}};
+    const double inclinaisons[] = {90, -90, 90 - 1e-7, -90 + 1e-7, 90 - 1e-11, 89.99999999999997};
+    const double tolerance = 1e-6 * essai::Portee(r);
+    int poses = 0;
+    for (const Vecteur& p : points) {
+        for (const auto& t : tours) {
+            for (double B : inclinaisons) {
+                for (int choix = 0; choix < 4; ++choix) {
+                    const ConfigurationBras configuration{(choix & 1) != 0, (choix & 2) != 0};
+                    Vecteur point = p;
+                    ValeursAxes v{};
+                    if (ModeleInverse6Axes(r, point, {t[0], B, t[1]}, configuration, v).resolution !=
+                            Resolution::Atteinte ||
+                        !DansLesLimites(r, v)) {
+                        continue;
+                    }
+                    ++poses;
+                    const Demande d = essai::DemandePour(r, v);
+                    Robot place = r;
+                    essai::Placer(place, v);
+                    ValeursAxes solution{};
+                    const std::string cas = "B " + TexteNombre(B) + ", A " + TexteNombre(t[0]) + ", C " +
+                                            TexteNombre(t[1]) + ", read back as " + TexteNombre(d.A) + ", " +
+                                            TexteNombre(d.B) + ", " + TexteNombre(d.C);
+                    ASSERT_TRUE(essai::Resoudre(place, d, solution)) << cas;
+                    const RepereOutil attendu = essai::RepereOutilPour(r, v),
+                                      obtenu = essai::RepereOutilPour(r, solution);
+                    EXPECT_LE(Distance(attendu.Pt, obtenu.Pt), tolerance) << cas;
+                    EXPECT_LE(EcartAxes(r, attendu, obtenu), 1e-9) << cas;
+                    EXPECT_TRUE(MemesValeurs(r, v, solution, tolerance)) << cas;
+                }
+            }
+        }
+    }
+    EXPECT_GT(poses, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(RobotsExemples, AllersRetoursSinguliers, testing::Values("Bras6.dat", "BrasRail7.dat"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return TexteAvant(info.param + ".", '.');
                          });

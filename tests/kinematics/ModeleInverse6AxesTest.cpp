@@ -127,7 +127,7 @@ struct Destination {
 };
 Destination DestinationDe(const Robot& r, const ValeursAxes& v) {
     RepereOutil o = essai::RepereOutilPour(r, v);
-    essai::Angles a = essai::AnglesDuRepere(o);
+    AnglesOrientation a = AnglesDuRepere(o);
     return {o.Pt, a.A, a.B, a.C};
 }
 

@@ -26,7 +26,7 @@ TEST(ModeleInverseGeneralAllocations, NoneWhetherReachedOrRefused) {
     };
     for (const Cas& c : cas) {
         const Repere o = essai::RepereOutilPour(c.robot, c.valeurs);
-        const essai::Angles a = essai::AnglesDuRepere(o);
+        const AnglesOrientation a = AnglesDuRepere(o);
         Vecteur p = c.atteinte ? o.Pt : Vecteur{0, 0, -3000};
         ValeursAxes v{};
         const std::uint64_t avant = NombreAllocations();

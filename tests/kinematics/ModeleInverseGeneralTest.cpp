@@ -121,6 +121,39 @@ TEST(ModeleInverseGeneral, OutOfReachIsRefusedAndLeavesTheResult) {
     }
 }
 
+// A computed axis follows the free ones and may leave its own limits while
+// they keep theirs: an answer keeps every axis within its limits, as the
+// joint move requires, or the destination is refused. Frames of
+// configurations within all the limits are still reached.
+TEST(ModeleInverseGeneral, AComputedAxisStaysWithinItsLimits) {
+    Robot r = PoignetSuiveur();
+    const int suiveur = 3;
+    ASSERT_EQ(r.Elt(suiveur).Type_axe, AxeCalcule);
+    r.Elt(suiveur).Mini_axe = -60;
+    r.Elt(suiveur).Maxi_axe = 60;
+    std::mt19937 alea(2026);
+    int dehors = 0;
+    for (int i = 0; i < 200; ++i) {
+        ValeursAxes v = Tirer(r, alea);
+        v[suiveur] = -v[1];
+        const bool dansLesLimites = std::fabs(v[suiveur]) <= 60;
+        if (!dansLesLimites) ++dehors;
+        const Repere o = RepereOutilPour(r, v);
+        ValeursAxes reponse{};
+        const bool atteint = ResoudreDepuis(r, Troubler(r, v, 3, alea), DestinationPour(r, o), reponse);
+        if (dansLesLimites) {
+            EXPECT_TRUE(atteint) << "pose " << i;
+        }
+        if (!atteint) continue;
+        EXPECT_TRUE(MemeRepere(RepereOutilPour(r, reponse), o)) << "pose " << i;
+        for (int k = 1; k <= r.NB_axe; ++k) {
+            EXPECT_TRUE(reponse[k] >= r.Elt(k).Mini_axe && reponse[k] <= r.Elt(k).Maxi_axe)
+                << "pose " << i << ", axis " << k << " at " << reponse[k];
+        }
+    }
+    EXPECT_GT(dehors, 50);
+}
+
 // Kind 4 goes to the general solver; kinds without a solver still answer
 // SansModele and change nothing.
 TEST(ModeleInverseGeneral, OnlyKindFourIsSolvedNumerically) {

@@ -16,11 +16,12 @@ constexpr double kEps = 1e-9;
 
 // The drawing skips elements without facets: give each one a facet.
 Robot AvecMaillages(Robot r) {
-    for (Element& e : r.Elements) {
-        e.maillage.Vertex = {{}, {1, 0, 0}, {0, 1, 0}, {}};
-        e.maillage.NbVertex = 3;
-        e.maillage.NbFacettes = 1;
-    }
+    Maillage facette;
+    facette.Vertex = {{}, {1, 0, 0}, {0, 1, 0}, {}};
+    facette.NbVertex = 3;
+    facette.NbFacettes = 1;
+    const MaillagePartage partage = Partager(facette);
+    for (Element& e : r.Elements) e.maillage = partage;
     return r;
 }
 
@@ -88,7 +89,7 @@ TEST(PlacerElements, ComputedAxisAndAssociatedElementsOfThePalletizer) {
 TEST(PlacerElements, ElementWithoutMeshBasePoseAndWorkpiece) {
     Robot r = AvecMaillages(essai::RobotEssai(0, 2, {essai::Elt(AxeFixe, {}), essai::Elt(AxeFixe, {10, 0, 0}),
                                                      essai::Elt(AxeLineaire, {1, 0, 0}, {0, 0, 1})}));
-    r.Elements[1].maillage = {};
+    r.Elements[1].maillage = MaillageVide();
     r.Elements[2].Valeur = 7;
     r.Elements[2].Valeur_Base = 3;
     PlacementsRobot p;

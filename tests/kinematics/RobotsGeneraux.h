@@ -87,7 +87,7 @@ struct Destination {
 inline Destination DestinationPour(const Robot& r, const Repere& o) {
     const Vecteur O = r.Elt(r.NB_axe).Origine;
     const Vecteur decalage = AjouterMultiple(TransformerPoint(r.MatriceRepere, {}, DifferenceVecteurs(r.Pt, O)), O, 1);
-    const Angles a = AnglesDuRepere(o);
+    const AnglesOrientation a = AnglesDuRepere(o);
     return {DifferenceVecteurs(o.Pt, Direction(o, decalage)), {a.A, a.B, a.C, false}};
 }
 

@@ -125,10 +125,10 @@ const Triangle Diagonale = {Vecteur{10, -5, 0}, Vecteur{20, 0, 2}, Vecteur{30, 5
 
 TEST(ConstruireBoites, LayoutAndLog) {
     Element piece;
-    piece.maillage = MaillageDe({SurLePlan, SurUnCoin, Diagonale});
+    piece.maillage = Partager(MaillageDe({SurLePlan, SurUnCoin, Diagonale}));
     IhmEnregistreur ihm;
     ConstruireBoites(piece, ihm);
-    const auto& n = piece.Boites;
+    const auto& n = *piece.Boites;
     ASSERT_EQ(n.size(), 74u);
     EXPECT_EQ(piece.BoiteEnglobante.Centre, (Vecteur{20, 0, 2}));
     EXPECT_EQ(n[0].boite, piece.BoiteEnglobante);
@@ -178,13 +178,13 @@ TEST(ConstruireBoites, SameFacetsAsTheFullTestOnEveryBox) {
         for (Vecteur& v : t) v = {double(grille(aleatoire)), double(grille(aleatoire)) / 2, double(grille(aleatoire))};
     }
     Element piece;
-    piece.maillage = MaillageDe(facettes);
+    piece.maillage = Partager(MaillageDe(facettes));
     IhmEnregistreur ihm;
     ConstruireBoites(piece, ihm);
     std::size_t stockees = 0;
     for (std::size_t i = 9; i <= 72; ++i) {
-        std::vector<Triangle> attendu = FacettesDansBoite(piece.maillage, piece.Boites[i].boite);
-        EXPECT_EQ(Contenu(piece.Boites[i]), attendu) << i;
+        std::vector<Triangle> attendu = FacettesDansBoite(*piece.maillage, (*piece.Boites)[i].boite);
+        EXPECT_EQ(Contenu((*piece.Boites)[i]), attendu) << i;
         stockees += attendu.size();
     }
     EXPECT_GT(stockees, facettes.size());  // facets on shared planes are stored more than once
@@ -194,19 +194,19 @@ TEST(ConstruireBoites, EmptyMeshAndRebuild) {
     Element piece;
     IhmEnregistreur ihm;
     ConstruireBoites(piece, ihm);
-    ASSERT_EQ(piece.Boites.size(), 74u);
+    ASSERT_EQ(piece.Boites->size(), 74u);
     EXPECT_EQ(piece.BoiteEnglobante, (Boite{{}, Cube({}, 0).Axe, {}}));
     int vides = 0;
     for (const auto& l : ihm.lignes) vides += l.texte.find("contenance0 facettes") != std::string::npos;
     EXPECT_EQ(vides, 64);
 
     ConstruireBoites(piece, ihm);
-    EXPECT_EQ(piece.Boites.size(), 74u);
+    EXPECT_EQ(piece.Boites->size(), 74u);
     ViderBoites(piece);
-    ASSERT_EQ(piece.Boites.size(), 1u);
-    EXPECT_EQ(piece.Boites[0], BoiteFacettes{});
-    EXPECT_EQ(piece.Boites[0].Parent, -1);
-    EXPECT_EQ(piece.Boites[0].Filles, std::vector<int32_t>{0});
+    ASSERT_EQ(piece.Boites->size(), 1u);
+    EXPECT_EQ((*piece.Boites)[0], BoiteFacettes{});
+    EXPECT_EQ((*piece.Boites)[0].Parent, -1);
+    EXPECT_EQ((*piece.Boites)[0].Filles, std::vector<int32_t>{0});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "IhmEnregistreur.h"
 #include "mesh/LireSTL.h"
 #include "mesh/LireSTLTexte.h"
+#include "robot/LireMaillage.h"
 #include "robot/Robot.h"
 
 namespace tarvel {
@@ -109,23 +110,28 @@ TEST(LireSTL, MissingFileLeavesTheMeshAlone) {
 
 TEST(LireSTL, ReadingTwiceAppendsAndClearingEmpties) {
     IhmEnregistreur ihm;
-    Element element;
-    LireSTL(Fixture("normale-sans-vertex.stl"), element.maillage, 0, ihm);
-    Maillage une = element.maillage;
-    LireSTL(Fixture("normale-sans-vertex.stl"), element.maillage, 0, ihm);
+    Maillage m;
+    LireSTL(Fixture("normale-sans-vertex.stl"), m, 0, ihm);
+    const Maillage une = m;
+    LireSTL(Fixture("normale-sans-vertex.stl"), m, 0, ihm);
     EXPECT_TRUE(ihm.lignes.empty());
-    const Maillage& m = element.maillage;
     VerifierEmplacementLibre(m);
     EXPECT_EQ(m.NbFacettes, 2 * une.NbFacettes);
     EXPECT_EQ(m.NbVertex, 2 * une.NbVertex);
     EXPECT_EQ(m.Vertex[static_cast<std::size_t>(une.NbVertex)], une.Vertex[0]);
     EXPECT_EQ(m.Normales[static_cast<std::size_t>(une.NbFacettes)], une.Normales[0]);
 
+    // An element's mesh is read afresh each time, then cleared.
+    Element element;
+    LireMaillage(element, Fixture("normale-sans-vertex.stl"), 0, ihm);
+    LireMaillage(element, Fixture("normale-sans-vertex.stl"), 0, ihm);
+    EXPECT_EQ(element.maillage->Vertex, une.Vertex);
+    EXPECT_EQ(element.maillage->NbFacettes, une.NbFacettes);
     EffacerMaillage(element);
-    EXPECT_EQ(element.maillage.NbFacettes, 0);
-    EXPECT_EQ(element.maillage.NbVertex, 0);
-    EXPECT_EQ(element.maillage.Vertex, std::vector<Vecteur>{Vecteur{}});
-    EXPECT_EQ(element.maillage.Normales, std::vector<Vecteur>{Vecteur{}});
+    EXPECT_EQ(element.maillage->NbFacettes, 0);
+    EXPECT_EQ(element.maillage->NbVertex, 0);
+    EXPECT_EQ(element.maillage->Vertex, std::vector<Vecteur>{Vecteur{}});
+    EXPECT_EQ(element.maillage->Normales, std::vector<Vecteur>{Vecteur{}});
 }
 
 TEST(LireSTL, EveryLineEndGivesTheSameMesh) {

@@ -20,7 +20,7 @@ Etat EtatGlissiere(double base = 5.1) {
     r.NB_axe = 1;
     r.Element_Principaux = 2;
     r.Elements.resize(3);
-    for (Element& e : r.Elements) e.maillage = essai::Cube();
+    for (Element& e : r.Elements) e.maillage = Partager(essai::Cube());
     r.Elt(0).Nom = "Socle";
     Element& chariot = r.Elt(1);
     chariot.Type_axe = AxeLineaire;
@@ -39,7 +39,7 @@ Etat EtatGlissiere(double base = 5.1) {
 
 // A unit cube workpiece at x = 3, in Pince's way before the socle.
 void PoserPiece(Etat& etat) {
-    etat.Piece.maillage = essai::Cube();
+    etat.Piece.maillage = Partager(essai::Cube());
     etat.Piece.vecteur = {0, 0, 1};
     etat.Piece.Origine = {3, 0, 0};
 }
@@ -166,7 +166,7 @@ TEST(CollisionsMouvement, HeldWorkpieceAgainstTheJawsIsLeftAlone) {
         r.Pince = 1;
         r.Elements.resize(9);  // 3 to 6 without mesh
         r.Element_Principaux = 8;
-        r.Elt(7).maillage = r.Elt(8).maillage = essai::Cube();
+        r.Elt(7).maillage = r.Elt(8).maillage = Partager(essai::Cube());
         PoserPiece(etat);
         etat.Piece.Origine = {0, 0, 50};
         etat.PieceSaisie = saisie;

@@ -132,6 +132,37 @@ INSTANTIATE_TEST_SUITE_P(RobotsExemples, ApprentissageExemples,
                          testing::Values("Bras6.dat", "Scara4.dat", "Palettiseur.dat", "BrasRail7.dat"),
                          [](const testing::TestParamInfo<const char*>& info) { return TexteAvant(info.param, '.'); });
 
+// The tool straight down or up: a MOVEA sends the robot there, the line
+// taught there runs back to the same axes from elsewhere with the check
+// boxes as they are, and writes the angles as they were typed.
+TEST(Apprentissage, ToolStraightDownOrUpTeachesTheAnglesTyped) {
+    struct Cas {
+        const char* robot;
+        const char* destination;
+    };
+    for (const Cas& c :
+         {Cas{"Bras6.dat", "MOVEA(400,300,300,0,90,0)"}, Cas{"Bras6.dat", "MOVEA(300,0,900,0,-90,30)"},
+          Cas{"Bras6.dat", "MOVEA(400,-200,300,0,90,-20)"}, Cas{"Bras6.dat", "MOVEA(500,0,400,0,90,45)"},
+          Cas{"Bras6.dat", "MOVEA(350,-350,550,0,90,170)"}, Cas{"BrasRail7.dat", "MOVEA(400,300,300,0,90,0)"},
+          Cas{"BrasRail7.dat", "MOVEA(500,-200,300,0,90,-120)"}}) {
+        const Etat etat = EtatExemple(c.robot);
+        const std::optional<ValeursAxes> pose = Executer(etat, ValeursAxes{}, c.destination, {});
+        ASSERT_TRUE(pose) << c.robot << " " << c.destination;
+        Robot place = etat.robot;
+        Placer(place, *pose);
+        const std::optional<LigneMOVEA> movea = ApprendreMOVEA(place, {});
+        ASSERT_TRUE(movea);
+        EXPECT_EQ(movea->ligne, c.destination) << c.robot;
+        EXPECT_EQ(movea->commentaire, "") << c.robot << " " << movea->ligne;
+        ValeursAxes ailleurs = *pose;
+        for (int k = 1; k <= place.NB_axe; ++k) {
+            if (k != place.SynchroAxe) ailleurs[k] = 0;
+        }
+        EXPECT_LE(EcartMax(place, *pose, Executer(etat, ailleurs, movea->ligne, {})), 1e-9)
+            << c.robot << " " << movea->ligne;
+    }
+}
+
 TEST(Apprentissage, NoCartesianLineForAKindWithoutSolver) {
     Etat etat = EtatExemple("Bras6.dat");
     etat.robot.Type = 5;

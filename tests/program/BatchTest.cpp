@@ -12,6 +12,7 @@
 #include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
 #include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
@@ -168,6 +169,33 @@ TEST(Batch, ALeaningBackAnswerIsToldInTheLog) {
               "journal :\n  Configuration arrière : base retournée d'un demi-tour\n");
 }
 
+// What a line writes to the log is reported with that line, also when a
+// later line's refusal clears the log before the end: the leaning back of
+// line 7 is still told, once, after its pose. A line that writes nothing
+// reports nothing more.
+TEST(Batch, EachLineReportsWhatItWroteToTheLog) {
+    DossierTemporaire d;
+    const std::string programme =
+        d.Ecrire("p.v+",
+                 "' six lignes avant\r\nMOVEJ(10)\r\nMOVEJ(20,5)\r\n\r\n' deux\r\nMOVEA(620,-150,550,0,0,0)\r\n"
+                 "MOVEA(-150,0,1000,0,-60,180)\r\nMOVEA(5000,0,0,0,0,0)\r\nMOVEJ(30)");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme));
+    EXPECT_EQ(s.code, 2) << s.erreurs;
+    const std::string arriere = "  journal : Configuration arrière : base retournée d'un demi-tour\n";
+    const std::size_t l7 = s.sortie.find("ligne 7 : "), l8 = s.sortie.find("ligne 8 : "), fin = s.sortie.find("fin : ");
+    ASSERT_TRUE(l7 < l8 && l8 < fin && fin != std::string::npos) << s.sortie;
+    const std::string ligne7 = s.sortie.substr(l7, l8 - l7), ligne8 = s.sortie.substr(l8, fin - l8);
+    ASSERT_GT(ligne7.size(), arriere.size()) << ligne7;
+    const std::string pose7 = ligne7.substr(0, ligne7.size() - arriere.size());
+    EXPECT_EQ(ligne7.substr(pose7.size()), arriere) << ligne7;
+    EXPECT_EQ(pose7.substr(pose7.rfind('\n', pose7.size() - 2) + 1, 10), "  outil : ") << ligne7;
+    EXPECT_EQ(s.sortie.find(arriere), s.sortie.rfind(arriere));
+    EXPECT_EQ(ligne8.substr(ligne8.find("  journal :")), "  journal :  Attention point inaccessible  (voyant rouge)\n");
+    EXPECT_EQ(s.sortie.substr(s.sortie.find("journal :\n", fin)),
+              "journal :\n   Attention point inaccessible  (voyant rouge)\n");
+    EXPECT_EQ(s.sortie.substr(0, l7).find("journal"), std::string::npos) << s.sortie;
+}
+
 TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
     DossierTemporaire d;
     const std::string programme = d.Ecrire("p.v+", "' essai\r\nMOVEJ(10)\nPAUSE\rXYZ\r\nEND\r\nMOVEJ(20)");
@@ -180,8 +208,10 @@ TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
     };
     const std::string pose = "  axes : 10 0 0 0 0 0\n  outil : " + texte(o.Pt, " ") + "\n";
     EXPECT_EQ(s.sortie, "ligne 2 : MOVEJ(10)\n  cibles : 10 0 0 0 0 0\n" + pose +
-                            "ligne 3 : PAUSE\nligne 4 : XYZ\nligne 5 : END\nfin : END\n" + pose +
-                            "journal :\n  COMMANDE PAUSE\n  APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n");
+                            "ligne 3 : PAUSE\n  journal : COMMANDE PAUSE\n"
+                            "  journal : APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n"
+                            "ligne 4 : XYZ\nligne 5 : END\nfin : END\n" +
+                            pose + "journal :\n  COMMANDE PAUSE\n  APPUYEZ SUR LE BOUTON ENTREE (JAUNE)\n");
     EXPECT_EQ(s.code, 0);
     const std::string csv = d.Lire("t.csv");
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
@@ -225,7 +255,7 @@ bool PaireEnContact(const std::string& robotFichier, const std::string& a, const
     Etat etat = essai::EtatExemple(robotFichier);
     Robot& r = etat.robot;
     IhmEnregistreur muet;
-    for (Element& e : r.Elements) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, muet);
+    for (Element& e : r.Elements) LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, muet);
     for (int k = 1; k <= r.NB_axe; ++k) r.Elt(k).Valeur = axes[static_cast<std::size_t>(k - 1)];
     int ia = -1, ib = -1;
     for (int i = 0; i <= IndicePiece(r); ++i) {

@@ -9,6 +9,7 @@
 #include "base/Conventions.h"
 #include "base/Fichiers.h"
 #include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/Collisions.h"
 #include "session/program/Verification.h"
 
@@ -122,7 +123,7 @@ TEST(Verification, StopsAtTheCollisionARunStopsAt) {
     Etat etat = EtatExemple("Bras6.dat");
     IhmEnregistreur ihm;
     for (Element& e : etat.robot.Elements) {
-        if (!e.Fichier.empty()) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, ihm);
+        if (!e.Fichier.empty()) LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, ihm);
     }
     ActiverCollisions(etat, ihm, true);
     ASSERT_TRUE(etat.collisions.pret);

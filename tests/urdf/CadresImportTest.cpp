@@ -241,7 +241,7 @@ TEST_P(CadresImport, LesSommetsDesMaillagesTombentOuLeUrdfLesMet) {
     PlacerElements(importe.robot, c.valeurs, p);
     int verifies = 0;
     for (const auto& [lien, e] : importe.elementDuLien) {
-        const Maillage& maillage = importe.robot.Elt(e).maillage;
+        const Maillage& maillage = *importe.robot.Elt(e).maillage;
         const Repere& place = p.maillage[static_cast<std::size_t>(e)];
         for (const Vecteur& s : SommetsVisuels(*m->getLink(lien), cas.dossier)) {
             const Vecteur attendu = Mm(cadres.at(lien).Appliquer({s.x / 1000, s.y / 1000, s.z / 1000}));

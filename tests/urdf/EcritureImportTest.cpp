@@ -82,10 +82,10 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
         EXPECT_EQ(e.Couleur, a.Couleur) << quoi;
         Maillage m;
         LireSTL(d.Chemin("Robot_def/" + e.Fichier), m, 0, log);
-        ASSERT_EQ(m.NbVertex, a.maillage.NbVertex) << quoi << log.lignes;
+        ASSERT_EQ(m.NbVertex, a.maillage->NbVertex) << quoi << log.lignes;
         for (int32_t k = 0; k < m.NbVertex; ++k) {
             const Vecteur &v = m.Vertex[static_cast<std::size_t>(k)],
-                          &w = a.maillage.Vertex[static_cast<std::size_t>(k)];
+                          &w = a.maillage->Vertex[static_cast<std::size_t>(k)];
             // Binary STL holds single-precision numbers.
             ASSERT_NEAR(v.x, w.x, 1e-4) << quoi;
             ASSERT_NEAR(v.y, w.y, 1e-4) << quoi;

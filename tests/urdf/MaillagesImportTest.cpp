@@ -53,7 +53,7 @@ TEST_P(FormatsMaillage, LeTriangleArriveEnMillimetres) {
     fs::create_directory(d.Chemin("meshes"));
     d.Ecrire("meshes/" + f.fichier, f.contenu);
     const std::string urdf = d.Ecrire("r.urdf", RobotAvecMaillage("meshes/" + f.fichier, f.echelle));
-    const Maillage m = ConvertirFichierUrdf(urdf, {}).robot.Elt(0).maillage;
+    const Maillage m = *ConvertirFichierUrdf(urdf, {}).robot.Elt(0).maillage;
     ASSERT_EQ(m.NbFacettes, 1);
     const Vecteur attendus[3] = {{10, 0, 0}, {0, 20, 0}, {0, 0, 30}};
     for (int k = 0; k < 3; ++k) {
@@ -102,12 +102,12 @@ TEST(PaquetsMaillage, LesNomsPackageSontCherchesDansLesPaquetsDonnes) {
     }
     for (const std::string& paquets : {d.Chemin("paquets"), d.Chemin("paquets/bras_deporte")}) {
         const RobotImporte r = ConvertirFichierUrdf(urdf, {"", {d.Chemin("vide"), paquets}, ""});
-        EXPECT_GT(r.robot.Elt(0).maillage.NbFacettes, 1) << paquets;
+        EXPECT_GT(r.robot.Elt(0).maillage->NbFacettes, 1) << paquets;
     }
     // In place, the URDF's own folder lies inside the package.
     EXPECT_GT(ConvertirFichierUrdf(d.Chemin("paquets/bras_deporte/urdf/bras_deporte.urdf"), {})
                   .robot.Elt(0)
-                  .maillage.NbFacettes,
+                  .maillage->NbFacettes,
               1);
 }
 

@@ -50,7 +50,7 @@ TEST_P(VueImport, ToutLeRobotEstDansLeChampDeLaCamera) {
     const double demiChamp = std::tan(5 * std::numbers::pi / 180);  // the projection's 10 degrees of height
     double haut = -1, bas = 1;
     for (int i = 0; i <= importe.robot.DernierElement(); ++i) {
-        const Maillage& m = importe.robot.Elt(i).maillage;
+        const Maillage& m = *importe.robot.Elt(i).maillage;
         for (int32_t k = 0; k < m.NbVertex; ++k) {
             const auto [x, y] = Ecran(
                 importe.vue, Point(p.maillage[static_cast<std::size_t>(i)], m.Vertex[static_cast<std::size_t>(k)]));

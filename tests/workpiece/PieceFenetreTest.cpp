@@ -120,7 +120,7 @@ class PieceFenetreTest : public QObject {
         return image;
     }
     static QImage SansPiece(FenetreEssai& f) {
-        return ImageAvec(f, [](Etat& e) { e.Piece.maillage.NbVertex = 0; });
+        return ImageAvec(f, [](Etat& e) { EffacerMaillage(e.Piece); });
     }
     // The workpiece free in the world, in the tool's place and orientation:
     // the tool of the Scara only turns about z, as the workpiece can.
@@ -181,7 +181,7 @@ private Q_SLOTS:
         ChargerBloc(f);
         Menus(f).mnuDeCharger->trigger();
         QCOMPARE(Image(f), sansPiece);
-        QCOMPARE(f.fenetre->etat().Piece.maillage.NbVertex, 0);
+        QCOMPARE(f.fenetre->etat().Piece.maillage->NbVertex, 0);
         ChoisirCouleur(f, [](QColorDialog& d) {
             d.setCurrentColor(QColor(0, 0, 255));
             d.accept();

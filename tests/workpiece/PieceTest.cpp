@@ -32,7 +32,7 @@ TEST(ChargerPiece, ReadsPlacesAndPartitionsTheMesh) {
     ASSERT_FALSE(ihm.lignes.empty());
     EXPECT_EQ(ihm.lignes.front().texte, "CHARGEMENT DE Bloc_40x30x60.stl");
     EXPECT_EQ(p.Nom, "Bloc_40x30x60");
-    EXPECT_EQ(p.maillage.NbFacettes, 140);
+    EXPECT_EQ(p.maillage->NbFacettes, 140);
     EXPECT_EQ(p.Type_axe, 5);
     EXPECT_EQ(p.Origine, (Vecteur{1, 2, 3}));
     EXPECT_EQ(p.Valeur, 30);
@@ -40,11 +40,11 @@ TEST(ChargerPiece, ReadsPlacesAndPartitionsTheMesh) {
     // The block spans x -20..20, y -15..15, z -50..10 around its own origin.
     EXPECT_EQ(p.BoiteEnglobante.Centre, (Vecteur{0, 0, -20}));
     EXPECT_EQ(p.BoiteEnglobante.DemiLongueur, (std::array<double, 3>{20, 15, 30}));
-    ASSERT_EQ(p.Boites.size(), 74u);
-    EXPECT_EQ(p.Boites[0].boite, p.BoiteEnglobante);
-    EXPECT_EQ(p.Boites[0].NbFilles, 8);
+    ASSERT_EQ(p.Boites->size(), 74u);
+    EXPECT_EQ((*p.Boites)[0].boite, p.BoiteEnglobante);
+    EXPECT_EQ((*p.Boites)[0].NbFilles, 8);
     int facettes = 0;
-    for (std::size_t i = 9; i <= 72; ++i) facettes += p.Boites[i].NbTriangles;
+    for (std::size_t i = 9; i <= 72; ++i) facettes += (*p.Boites)[i].NbTriangles;
     EXPECT_GE(facettes, 140) << "every facet lies in at least one second-level box";
 }
 
@@ -76,12 +76,12 @@ TEST(ChargerPiece, MissingFileLeavesNothingToDrawAndZeroBoxes) {
     ChargerPiece(etat, "/nonexistent/piece.stl", 0, {5, 5, 5}, ihm);
     ASSERT_GE(ihm.lignes.size(), 2u);
     EXPECT_EQ(ihm.lignes[1].texte, "ATTENTION FICHIER STL INEXISTANT !!!");
-    EXPECT_EQ(etat.Piece.maillage.NbVertex, 0) << "the previous workpiece is gone";
+    EXPECT_EQ(etat.Piece.maillage->NbVertex, 0) << "the previous workpiece is gone";
     EXPECT_EQ(etat.Piece.Origine, (Vecteur{5, 5, 5}));
     EXPECT_EQ(etat.Piece.BoiteEnglobante.Centre, Vecteur{});
     EXPECT_EQ(etat.Piece.BoiteEnglobante.DemiLongueur, (std::array<double, 3>{0, 0, 0}));
-    ASSERT_EQ(etat.Piece.Boites.size(), 74u);
-    for (std::size_t i = 9; i <= 72; ++i) EXPECT_EQ(etat.Piece.Boites[i].NbTriangles, 0);
+    ASSERT_EQ(etat.Piece.Boites->size(), 74u);
+    for (std::size_t i = 9; i <= 72; ++i) EXPECT_EQ((*etat.Piece.Boites)[i].NbTriangles, 0);
 }
 
 TEST(NouvellePiece, StandsFreeAndOrangeAtThePlaceOfTheRobotFile) {
@@ -123,13 +123,13 @@ TEST(DechargerPiece, EmptiesMeshAndBoxesKeepsGripColourAndAxis) {
     DechargerPiece(etat, ihm);
     const Element& p = etat.Piece;
     EXPECT_TRUE(ihm.lignes.empty()) << "the log is cleared";
-    EXPECT_EQ(p.maillage.NbVertex, 0);
-    EXPECT_EQ(p.maillage.Vertex.size(), 1u);
+    EXPECT_EQ(p.maillage->NbVertex, 0);
+    EXPECT_EQ(p.maillage->Vertex.size(), 1u);
     EXPECT_EQ(p.Type_axe, 0);
     EXPECT_EQ(p.Nom, "");
     EXPECT_EQ(p.Valeur, 0);
     EXPECT_EQ(p.Origine, Vecteur{});
-    EXPECT_EQ(p.Boites, std::vector<BoiteFacettes>{BoiteFacettes{}});
+    EXPECT_EQ(*p.Boites, std::vector<BoiteFacettes>{BoiteFacettes{}});
     EXPECT_TRUE(etat.PieceSaisie);
     EXPECT_EQ(p.Couleur, (CouleurRGB{0, 255, 0}));
     EXPECT_EQ(p.vecteur, (Vecteur{1, 0, 0}));

@@ -4,7 +4,7 @@
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
-#include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/Collisions.h"
 #include "session/Demarrage.h"
 #include "session/LectureRobot.h"
@@ -24,8 +24,11 @@ std::string CheminRobot(const Etat& etat, const std::string& nom) {
 
 void ActiverCollisionsBatch(Etat& etat, ExecutionConsole& console) {
     for (Element& e : etat.robot.Elements) {
-        EffacerMaillage(e);
-        if (!e.Fichier.empty()) LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 0, console);
+        if (e.Fichier.empty()) {
+            EffacerMaillage(e);
+        } else {
+            LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, console);
+        }
     }
     ActiverCollisions(etat, console, true);
 }

@@ -74,6 +74,7 @@ ExecutionConsole::ExecutionConsole(Etat& etat, LignesSuivantes lignes, Configura
 
 void ExecutionConsole::EcrireLog(const std::string& texte, int16_t voyant) {
     journal_.push_back(voyant == VoyantRouge ? texte + "  (voyant rouge)" : texte);
+    if (ligneEnCours_) journalLigne_.push_back(journal_.back());
     if (journal_.size() > kLignesJournal) {
         journal_.pop_front();
         ++journalOmis_;
@@ -122,6 +123,8 @@ std::optional<std::string> ExecutionConsole::Ligne(int numero) {
 void ExecutionConsole::Peindre(int numero, int32_t /*couleur*/) {
     ligneCourante_ = numero;
     pas_ = 0;
+    ligneEnCours_ = true;
+    journalLigne_.clear();
 }
 
 void ExecutionConsole::LigneExecutee(const CompteRenduLigne& compte, const Etat& etat) {
@@ -134,6 +137,9 @@ void ExecutionConsole::LigneExecutee(const CompteRenduLigne& compte, const Etat&
         }
         AjouterPose(texte, etat);
     }
+    for (const std::string& ligne : journalLigne_) texte += "  journal : " + ligne + '\n';
+    ligneEnCours_ = false;
+    journalLigne_.clear();
     std::fputs(texte.c_str(), sortie_);
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The batch runner's window: it answers the core as the main window would,
 // with nothing drawn, a PAUSE continued at once, and writes down what a run
-// does: a report per instruction line as it runs, then the log, and the
-// trajectory as CSV. It holds one line of the program at a time and writes
+// does: a report per instruction line as it runs, with what that line wrote
+// to the log (a later line may clear it), then the log, and the trajectory as
+// CSV. It holds one line of the program at a time and writes
 // the CSV as it goes, so a run of any length keeps to constant memory.
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Fichiers.h"
 #include "session/Etat.h"
@@ -74,6 +76,8 @@ private:
     std::FILE* sortie_;
     std::deque<std::string> journal_;  // its last lines only
     long journalOmis_ = 0;
+    bool ligneEnCours_ = false;
+    std::vector<std::string> journalLigne_;  // what the line being run wrote to the log
     int ligneCourante_ = -1;
     int pas_ = 0;
 };

@@ -4,7 +4,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Ini.h"
-#include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/LectureRobot.h"
 
 namespace tarvel {
@@ -28,8 +28,7 @@ void LireMaillagesPrincipaux(Robot& robot, const std::string& dossierRobots, Ihm
     for (int i = 0; i <= robot.Element_Principaux; ++i) {
         Element& e = robot.Elt(i);
         e.NumeroListe = static_cast<int16_t>(i + 1);
-        EffacerMaillage(e);
-        LireSTL(JoindreChemin(dossierRobots, e.Fichier), e.maillage, 1, ihm);
+        LireMaillage(e, JoindreChemin(dossierRobots, e.Fichier), 1, ihm);
     }
 }
 

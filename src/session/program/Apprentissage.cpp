@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/Conventions.h"
-#include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ModeleInverse.h"
+#include "kinematics/Orientation.h"
 
 namespace tarvel {
 
@@ -17,19 +17,12 @@ struct Destination {
     double A = 0, B = 0, C = 0;
 };
 
-// The angles A, B, C whose rotation Rz(C) Ry(B) Rx(A) is the frame's.
-Destination AnglesDuRepere(const Repere& o) {
-    return {{},
-            RadEnDeg * std::atan2(o.Vy.z, o.Vz.z),
-            RadEnDeg * std::atan2(-o.Vx.z, std::hypot(o.Vx.x, o.Vx.y)),
-            RadEnDeg * std::atan2(o.Vx.y, o.Vx.x)};
-}
-
 // What each solver takes for the tool frame o: kind 1 solves
 // MatriceRepere (p + Pt), kinds 2 and 4 take the tool offset MatriceRepere
 // (Pt - O(N)) in the tool's frame, kind 3 solves p + Pt.
 Destination DestinationDuRepere(const Robot& r, const Repere& o) {
-    Destination d = AnglesDuRepere(o);
+    const AnglesOrientation a = AnglesDuRepere(o);
+    Destination d{{}, a.A, a.B, a.C};
     const Matrice3& M = r.MatriceRepere;
     if (r.Type == 1) {
         const Matrice3 Mt{{{M[0][0], M[1][0], M[2][0]}, {M[0][1], M[1][1], M[2][1]}, {M[0][2], M[1][2], M[2][2]}}};
@@ -43,6 +36,12 @@ Destination DestinationDuRepere(const Robot& r, const Repere& o) {
     }
     if (r.Type != 2 && r.Type != 4) d.A = d.B = 0;
     return d;
+}
+
+// Rounding noise of the frame's walk written as 0, as the user would type it;
+// the line is checked against the axes afterwards all the same.
+double SansBruit(double v) {
+    return std::fabs(v) < 1e-9 ? 0 : v;
 }
 
 // The values as the line gives them back to the runner.
@@ -108,6 +107,7 @@ std::optional<LigneMOVEA> ApprendreMOVEA(const Robot& robot, ConfigurationBras c
     if (robot.Type < 1 || robot.Type > 4) return std::nullopt;
     Robot copie = robot;
     Destination d = DestinationDuRepere(robot, CalculRepereOutil(copie));
+    d = {{SansBruit(d.p.x), SansBruit(d.p.y), SansBruit(d.p.z)}, SansBruit(d.A), SansBruit(d.B), SansBruit(d.C)};
     LigneMOVEA appris;
     // The solver keeps C within the tool axis's limits by whole turns; the
     // turn that gives back the current value is the one to write.

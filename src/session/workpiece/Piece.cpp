@@ -1,7 +1,7 @@
 #include "session/workpiece/Piece.h"
 
-#include "mesh/LireSTL.h"
 #include "robot/BoitesFacettes.h"
+#include "robot/LireMaillage.h"
 #include "session/Collisions.h"
 
 namespace tarvel {
@@ -9,8 +9,7 @@ namespace tarvel {
 void ChargerPiece(Etat& etat, const std::string& chemin, double angle, const Vecteur& position, Ihm& ihm) {
     ihm.EffacerLog();
     Element& piece = etat.Piece;
-    EffacerMaillage(piece);
-    piece.Nom = LireSTL(chemin, piece.maillage, 1, ihm);
+    piece.Nom = LireMaillage(piece, chemin, 1, ihm);
     piece.Type_axe = 5;  // drawn as a rotary element: moved by Origine, turned Valeur about Vecteur
     piece.Origine = position;
     piece.Valeur = angle;

@@ -5,7 +5,7 @@
 #include "gl/InitOpenGL.h"
 #include "gl/ListesAffichage.h"
 #include "kinematics/ValeursDependantes.h"
-#include "mesh/LireSTL.h"
+#include "robot/LireMaillage.h"
 #include "session/Collisions.h"
 #include "session/LectureRobot.h"
 #include "ui/motion/PanneauDestination.h"
@@ -21,9 +21,8 @@ namespace {
 void LireMaillages(Etat& etat, Ihm& ihm, VueGL& vue, const std::function<void()>& etape) {
     for (int i = 0; i <= etat.robot.DernierElement(); ++i) {
         Element& e = etat.robot.Elt(i);
-        EffacerMaillage(e);
         e.NumeroListe = static_cast<int16_t>(i + 1);
-        LireSTL(JoindreChemin(etat.DossierRobots(), e.Fichier), e.maillage, 1, ihm);
+        LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 1, ihm);
         etape();
         vue.AvecContexte([&] { Creer_Liste_Element(e, etat.ModeAffichage); });
         etape();

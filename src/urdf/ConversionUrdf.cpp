@@ -74,9 +74,10 @@ Limites LimitesAxe(const urdf::Joint& j) {
     const double bas = j.limits ? j.limits->lower * k : 0, haut = j.limits ? j.limits->upper * k : 0;
     constexpr double kMax = std::numeric_limits<int32_t>::max();
     if (!(std::fabs(bas) <= kMax && std::fabs(haut) <= kMax)) {
-        throw RefusImport("les limites de l'articulation " + j.name + " (" + TexteNombre(bas) + " à " +
-                          TexteNombre(haut) + (Rotatif(j) ? " degrés" : " mm") + ") sortent des valeurs admises (" +
-                          TexteNombre(-kMax) + " à " + TexteNombre(kMax) + ")");
+        const char* unite = Rotatif(j) ? " rad" : " m";
+        throw RefusImport("les limites de l'articulation " + j.name + " (" + TexteNombre(j.limits->lower) + unite +
+                          " à " + TexteNombre(j.limits->upper) + unite + ") sortent des valeurs admises (au plus " +
+                          TexteNombre(kMax) + (Rotatif(j) ? " degrés" : " mm") + " en valeur absolue)");
     }
     const Limites l{VersInt32(std::ceil(bas - kBruitLimite)), VersInt32(std::floor(haut + kBruitLimite))};
     if (l.mini > l.maxi) {

@@ -65,21 +65,26 @@ void TrierParCode(std::vector<Cle>& cles) {
 class Construction {
 public:
     Construction(const Maillage& m, Hierarchie& h) : m_(m), h_(h) {
-        const int32_t n = m.NbVertex / 3;
-        if (n == 0) return;
+        const int32_t total = m.NbVertex / 3;
         std::array<double, 3> bas{HUGE_VAL, HUGE_VAL, HUGE_VAL}, haut{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-        for (int32_t f = 0; f < n; ++f) {
+        for (int32_t f = 0; f < total; ++f) {
+            if (!Finie(f)) {
+                ++h_.nonFinies;
+                continue;
+            }
             const std::array<double, 3> c = Somme(f);
             for (std::size_t k = 0; k < 3; ++k) {
                 bas[k] = std::min(bas[k], c[k]);
                 haut[k] = std::max(haut[k], c[k]);
             }
+            for (int32_t i = 3 * f; i < 3 * f + 3; ++i) {
+                const Vecteur& v = m.Vertex[static_cast<std::size_t>(i)];
+                h_.grandeur = std::max({h_.grandeur, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+            }
         }
-        for (int32_t i = 0; i < 3 * n; ++i) {
-            const Vecteur& v = m.Vertex[static_cast<std::size_t>(i)];
-            h_.grandeur = std::max({h_.grandeur, std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-        }
-        Ordonner(n, bas, haut);
+        const int32_t n = total - h_.nonFinies;
+        if (n == 0) return;
+        Ordonner(total, n, bas, haut);
         // A binary tree over at most n leaves has at most 2n - 1 nodes.
         h_.noeuds.reserve(2 * static_cast<std::size_t>(n) - 1);
         Preparer(h_.noeuds);
@@ -95,23 +100,36 @@ private:
         return {a.x + b.x + c.x, a.y + b.y + c.y, a.z + b.z + c.z};
     }
 
-    void Ordonner(int32_t n, const std::array<double, 3>& bas, const std::array<double, 3>& haut) {
+    bool Finie(int32_t f) const {
+        for (int32_t i = 3 * f; i < 3 * f + 3; ++i) {
+            const Vecteur& v = m_.Vertex[static_cast<std::size_t>(i)];
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return false;
+        }
+        return true;
+    }
+
+    // A cell number along one axis; centres whose sums overflow give NaN or
+    // infinities here, which land in an end cell.
+    static uint64_t Case(double u) {
+        constexpr double kDerniere = 2097151.0;
+        return static_cast<uint64_t>(u >= 0 ? std::min(u, kDerniere) : 0.0);
+    }
+
+    // The finite facets (n of the total) in their cells' order.
+    void Ordonner(int32_t total, int32_t n, const std::array<double, 3>& bas, const std::array<double, 3>& haut) {
         std::vector<Cle> cles;
         cles.reserve(static_cast<std::size_t>(n));
         Preparer(cles);
-        cles.resize(static_cast<std::size_t>(n));
         // One scale for the three axes: cells are cubes, so the first halvings
         // cut across the longest side, as they would by measuring it.
         const double etendue = std::max({haut[0] - bas[0], haut[1] - bas[1], haut[2] - bas[2]});
         const double echelle = etendue > 0 ? 2097151.0 / etendue : 0;
-        for (int32_t f = 0; f < n; ++f) {
+        for (int32_t f = 0; f < total; ++f) {
+            if (!Finie(f)) continue;
             const std::array<double, 3> c = Somme(f);
             uint64_t code = 0;
-            for (std::size_t k = 0; k < 3; ++k) {
-                code |= Etaler(static_cast<uint64_t>(std::clamp((c[k] - bas[k]) * echelle, 0.0, 2097151.0)))
-                        << (2 - k);
-            }
-            cles[static_cast<std::size_t>(f)] = {code, f};
+            for (std::size_t k = 0; k < 3; ++k) code |= Etaler(Case((c[k] - bas[k]) * echelle)) << (2 - k);
+            cles.emplace_back(code, f);
         }
         TrierParCode(cles);
         h_.facettes.reserve(cles.size());

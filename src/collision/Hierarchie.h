@@ -30,7 +30,8 @@ struct Hierarchie {
     std::vector<NoeudHierarchie> noeuds;  // node 0 the root; none for a mesh without facets
     std::vector<int32_t> facettes;        // facet numbers (vertex triple j is facet j), leaf after leaf
     int profondeur = 0;                   // levels below the root
-    double grandeur = 0;                  // the largest coordinate magnitude of the mesh
+    double grandeur = 0;                  // the largest coordinate magnitude of the facets held
+    int32_t nonFinies = 0;                // facets left out: a coordinate is infinite or NaN
 };
 
 // A leaf holds at most this many facets.
@@ -38,6 +39,8 @@ inline constexpr int kFacettesParFeuille = 1;
 // Each level halves the facets: 2^31 facets stay far below it.
 inline constexpr int kProfondeurMax = 40;
 
+// A facet with a coordinate that is not finite touches nothing: it is left
+// out, and counted.
 Hierarchie ConstruireHierarchie(const Maillage& maillage);
 
 // The bytes the hierarchy holds.

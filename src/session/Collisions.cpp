@@ -46,6 +46,16 @@ void PairesDuMoment(Etat& etat) {
     }
 }
 
+// A facet with an infinite or NaN coordinate (a binary STL can hold one) is
+// out of the tree and touches nothing: the user is told how many.
+void SignalerNonFinies(const Hierarchie& h, const std::string& nom, SortieLog& log) {
+    if (h.nonFinies == 0) return;
+    const std::string n = std::to_string(h.nonFinies);
+    log.EcrireLog(nom + " : " + n + (h.nonFinies == 1 ? " facette non finie ignorée" : " facettes non finies ignorées") +
+                      " par le contrôle des collisions",
+                  SansVoyant);
+}
+
 void Marquer(EtatCollisions& c, const PaireObjets& p) {
     for (int i : {p.a, p.b}) {
         if (i >= 0 && static_cast<std::size_t>(i) < c.enContact.size()) c.enContact[static_cast<std::size_t>(i)] = 1;
@@ -81,6 +91,9 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
         return;
     }
     c.hierarchies = std::make_shared<const std::vector<Hierarchie>>(ConstruireHierarchies(etat.robot));
+    for (std::size_t i = 0; i < c.hierarchies->size(); ++i) {
+        SignalerNonFinies((*c.hierarchies)[i], NomObjet(etat.robot, static_cast<int>(i)), log);
+    }
     ChoixPaires choix = ChoisirPaires(etat.robot, *c.hierarchies);
     for (const PaireObjets& p : choix.enContactALaBase) {
         log.EcrireLog("Collision ignorée : " + NomsPaire(etat, p) + " (en contact à la position de base)", SansVoyant);
@@ -91,14 +104,13 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.contacts.resize(c.paires.size());
     c.pairesMouvement.reserve(c.paires.size());
     c.pret = true;
-    PreparerPieceCollisions(etat);
+    PreparerPieceCollisions(etat, log);
 }
 
-void PreparerPieceCollisions(Etat& etat) {
-    if (etat.collisions.pret) {
-        etat.collisions.hierarchiePiece =
-            std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
-    }
+void PreparerPieceCollisions(Etat& etat, SortieLog& log) {
+    if (!etat.collisions.pret) return;
+    etat.collisions.hierarchiePiece = std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
+    SignalerNonFinies(*etat.collisions.hierarchiePiece, NomObjet(etat.robot, IndicePiece(etat.robot)), log);
 }
 
 void ActiverCollisions(Etat& etat, SortieLog& log, bool actif) {

@@ -45,12 +45,13 @@ std::string TexteCollision(const Etat& etat, const PaireObjets& paire);
 
 // After a robot set-up: with the control on, builds every hierarchy, chooses
 // the pairs and logs, without a light, each pair left alone because it touches
-// at the base pose. Off, forgets what was built.
+// at the base pose, and each element's facets left out because a coordinate
+// is not finite. Off, forgets what was built.
 void PreparerCollisions(Etat& etat, SortieLog& log);
 
 // After the workpiece is loaded or unloaded: its hierarchy, when the control
-// is built.
-void PreparerPieceCollisions(Etat& etat);
+// is built, with the count of its facets left out.
+void PreparerPieceCollisions(Etat& etat, SortieLog& log);
 
 // The menu item as Tarvel.ini remembers it: key Collisions of [TARVEL],
 // "1" for on; anything else, or nothing, is off.

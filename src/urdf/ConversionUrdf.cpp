@@ -4,12 +4,13 @@
 #include <array>
 #include <cmath>
 #include <deque>
-#include <filesystem>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <set>
 
 #include "base/Conventions.h"
+#include "urdf/Absolu.h"
 #include "urdf/ChaineUrdf.h"
 #include "urdf/LireUrdf.h"
 #include "urdf/MaillageUrdf.h"
@@ -26,6 +27,8 @@ constexpr double kDegresParRadian = 180 / std::numbers::pi;
 constexpr double kBruitLimite = 1e-9;
 // A rotary axis this close to a base axis is taken as that axis.
 constexpr double kToleranceAxe = 1e-9;
+// A vertex farther than this from its link's frame (10 km) is refused.
+constexpr double kSommetMax = 1e7;
 constexpr int kMachoire1 = 7;  // the first jaw; the second is element 8
 constexpr CouleurRGB kGris{160, 160, 160};
 
@@ -69,6 +72,13 @@ Limites LimitesAxe(const urdf::Joint& j) {
     if (j.type == urdf::Joint::CONTINUOUS) return {-360, 360};
     const double k = Rotatif(j) ? kDegresParRadian : kMillimetresParMetre;
     const double bas = j.limits ? j.limits->lower * k : 0, haut = j.limits ? j.limits->upper * k : 0;
+    constexpr double kMax = std::numeric_limits<int32_t>::max();
+    if (!(std::fabs(bas) <= kMax && std::fabs(haut) <= kMax)) {
+        const char* unite = Rotatif(j) ? " rad" : " m";
+        throw RefusImport("les limites de l'articulation " + j.name + " (" + TexteNombre(j.limits->lower) + unite +
+                          " à " + TexteNombre(j.limits->upper) + unite + ") sortent des valeurs admises (au plus " +
+                          TexteNombre(kMax) + (Rotatif(j) ? " degrés" : " mm") + " en valeur absolue)");
+    }
     const Limites l{VersInt32(std::ceil(bas - kBruitLimite)), VersInt32(std::floor(haut + kBruitLimite))};
     if (l.mini > l.maxi) {
         throw RefusImport("les limites de l'articulation " + j.name + " (" + TexteNombre(bas) + " à " +
@@ -78,7 +88,7 @@ Limites LimitesAxe(const urdf::Joint& j) {
 }
 
 int32_t Emballer(double c) {
-    return static_cast<int32_t>(std::lround(std::clamp(c, 0.0, 1.0) * 255));
+    return static_cast<int32_t>(std::lround((c > 0 ? std::min(c, 1.0) : 0.0) * 255));
 }
 
 Maillage MaillageDe(const Triangles& t) {
@@ -108,8 +118,11 @@ struct Plan {
 
 class Conversion {
 public:
-    Conversion(const urdf::ModelInterface& modele, const std::string& dossier, const OptionsImport& options)
-        : modele_(modele), dossier_(dossier), options_(options), chaine_(ChoisirChaine(modele, options.pointe)) {}
+    Conversion(const urdf::ModelInterface& modele, const SourceMaillages& maillages, const OptionsImport& options)
+        : modele_(modele),
+          maillages_(maillages),
+          options_(options),
+          chaine_(ChoisirChaine(modele, options.pointe)) {}
 
     RobotImporte Convertir() {
         PosesZero();
@@ -364,17 +377,30 @@ private:
         Triangles t;
         if (g.type == urdf::Geometry::MESH) {
             const auto& m = static_cast<const urdf::Mesh&>(g);
-            const std::string chemin = ResoudreMaillage(m.filename, dossier_, options_.paquets);
-            if (chemin.empty()) {
+            const std::optional<Triangles> lu = maillages_(m.filename);
+            if (!lu) {
                 throw RefusImport("maillage introuvable pour le lien " + l.name + " : " + m.filename +
                                   " (donner le dossier du paquet avec --paquets)");
             }
-            t = LireMaillageFichier(chemin, m.scale);
+            t = MettreALEchelle(*lu, m.scale);
         } else {
             t = TrianglesPrimitive(g);
         }
+        VerifierSommets(l, t);
         const Repere place = Composer(zero_[l.name], RepereDePose(pose));
         for (const Vecteur& v : t) p.triangles.push_back(DifferenceVecteurs(Point(place, v), p.point));
+    }
+
+    // A mesh may hold NaN or, scaled, reach past what the robot file and
+    // the view can hold.
+    static void VerifierSommets(const urdf::Link& l, const Triangles& t) {
+        for (const Vecteur& v : t) {
+            if (!(std::fabs(v.x) <= kSommetMax && std::fabs(v.y) <= kSommetMax && std::fabs(v.z) <= kSommetMax)) {
+                throw RefusImport("le lien " + l.name + " a un sommet hors des valeurs admises (" + TexteNombre(v.x) +
+                                  " " + TexteNombre(v.y) + " " + TexteNombre(v.z) + " mm ; nombres finis, au plus " +
+                                  TexteNombre(kSommetMax) + " mm)");
+            }
+        }
     }
 
     RobotImporte Resultat() {
@@ -433,7 +459,7 @@ private:
     }
 
     const urdf::ModelInterface& modele_;
-    const std::string dossier_;
+    const SourceMaillages& maillages_;
     const OptionsImport& options_;
     const ChaineUrdf chaine_;
     std::map<std::string, Repere> zero_;  // each link's frame at the zero pose, in the base frame
@@ -456,12 +482,17 @@ std::string NomSur(const std::string& nom) {
 
 RobotImporte ConvertirUrdf(const urdf::ModelInterface& modele, const std::string& dossierUrdf,
                            const OptionsImport& options) {
-    return Conversion(modele, dossierUrdf, options).Convertir();
+    return ConvertirUrdf(modele, MaillagesFichiers(dossierUrdf, options.paquets), options);
+}
+
+RobotImporte ConvertirUrdf(const urdf::ModelInterface& modele, const SourceMaillages& maillages,
+                           const OptionsImport& options) {
+    return Conversion(modele, maillages, options).Convertir();
 }
 
 RobotImporte ConvertirFichierUrdf(const std::string& chemin, const OptionsImport& options) {
     const urdf::ModelInterfaceSharedPtr modele = LireFichierUrdf(chemin);
-    return ConvertirUrdf(*modele, std::filesystem::path(chemin).parent_path().string(), options);
+    return ConvertirUrdf(*modele, Absolu(chemin).parent_path().string(), options);
 }
 
 }  // namespace tarvel

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "robot/Robot.h"
+#include "urdf/MaillageUrdf.h"
 
 namespace tarvel {
 
@@ -30,9 +31,15 @@ struct RobotImporte {
 // Refused with RefusImport, the message naming the joint or link at fault:
 // no movable joint on the chain, more than 7 axes, a rotary axis not along x,
 // y or z of the base at the zero pose, a mimic the elements cannot follow,
-// limits that hold no whole degree or millimetre, a mesh not found or
-// unreadable. Writes nothing.
+// limits that hold no whole degree or millimetre or go past the 32-bit
+// integers, a mesh not found or unreadable, a vertex not finite or farther
+// than 10 km from its link. Writes nothing. The meshes are the files that
+// their names lead to from the URDF's folder (relative to the current folder).
 RobotImporte ConvertirUrdf(const urdf::ModelInterface& modele, const std::string& dossierUrdf,
+                           const OptionsImport& options);
+
+// The same with the meshes from `maillages`.
+RobotImporte ConvertirUrdf(const urdf::ModelInterface& modele, const SourceMaillages& maillages,
                            const OptionsImport& options);
 
 // The file read (LireFichierUrdf), then converted.

@@ -10,6 +10,7 @@
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 #include "base/Ini.h"
+#include "urdf/Absolu.h"
 #include "urdf/ConversionUrdf.h"
 #include "urdf/EcrireSTL.h"
 #include "urdf/RefusImport.h"
@@ -100,7 +101,8 @@ void VerifierAbsents(const std::vector<std::string>& chemins, const std::string&
 
 }  // namespace
 
-BilanEcriture EcrireRobotImporte(const RobotImporte& importe, const std::string& dossier, bool remplacer) {
+BilanEcriture EcrireRobotImporte(const RobotImporte& importe, const std::string& dossierDonne, bool remplacer) {
+    const std::string dossier = Absolu(dossierDonne).string();
     const std::string ini = (fs::path(dossier) / "Tarvel.ini").string();
     const fs::path robots = fs::path(dossier) / "Robot_def";
     std::error_code e;

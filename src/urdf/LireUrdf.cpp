@@ -6,7 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include "base/Conventions.h"
 #include "base/Fichiers.h"
+#include "geometry/Vecteur.h"
+#include "urdf/ChaineUrdf.h"
 #include "urdf/RefusImport.h"
 
 namespace tarvel {
@@ -88,6 +91,70 @@ void VerifierArticulations(const urdf::ModelInterface& modele) {
     }
 }
 
+// A length in the file, in metres, past which the millimetres of the
+// conversion, the view and the sizes of the robot file would overflow.
+constexpr double kMetresMax = 1e4;
+
+// NaN fails every comparison: it is refused with the infinities.
+bool Admis(double v, double maxi) {
+    return std::fabs(v) <= maxi;
+}
+
+bool Admis(const urdf::Vector3& v, double maxi) {
+    return Admis(v.x, maxi) && Admis(v.y, maxi) && Admis(v.z, maxi);
+}
+
+bool PoseAdmise(const urdf::Pose& p) {
+    const urdf::Rotation& q = p.rotation;
+    const double n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    return Admis(p.position, kMetresMax) && n > 0 && n < HUGE_VAL;
+}
+
+std::string HorsValeurs(const std::string& quoi) {
+    return quoi + " hors des valeurs admises (nombres finis, longueurs d'au plus " + TexteNombre(kMetresMax) + " m)";
+}
+
+bool GeometrieAdmise(const urdf::Geometry& g) {
+    switch (g.type) {
+        case urdf::Geometry::BOX:
+            return Admis(static_cast<const urdf::Box&>(g).dim, kMetresMax);
+        case urdf::Geometry::CYLINDER: {
+            const auto& c = static_cast<const urdf::Cylinder&>(g);
+            return Admis(c.radius, kMetresMax) && Admis(c.length, kMetresMax);
+        }
+        case urdf::Geometry::SPHERE:
+            return Admis(static_cast<const urdf::Sphere&>(g).radius, kMetresMax);
+        case urdf::Geometry::MESH:
+            return Admis(static_cast<const urdf::Mesh&>(g).scale, HUGE_VAL);
+    }
+    return true;
+}
+
+void VerifierGeometrie(const std::string& lien, const urdf::Pose& origine, const urdf::GeometrySharedPtr& g) {
+    if (!PoseAdmise(origine)) throw RefusImport(HorsValeurs("le lien " + lien + " a une origine de géométrie"));
+    if (g && !GeometrieAdmise(*g)) throw RefusImport(HorsValeurs("le lien " + lien + " a des dimensions"));
+}
+
+// Positions, sizes and directions that the conversion can compute with;
+// the joint limits are checked where they become degrees or millimetres.
+void VerifierNombres(const urdf::ModelInterface& modele) {
+    for (const auto& [nom, j] : modele.joints_) {
+        if (!PoseAdmise(j->parent_to_joint_origin_transform)) {
+            throw RefusImport(HorsValeurs("l'articulation " + nom + " a une origine"));
+        }
+        const double n = Norme({j->axis.x, j->axis.y, j->axis.z});
+        if (Mobile(*j) && !(n > 0 && n < HUGE_VAL)) {
+            throw RefusImport("l'articulation " + nom + " a un axe sans direction utilisable (" +
+                              TexteNombre(j->axis.x) + " " + TexteNombre(j->axis.y) + " " + TexteNombre(j->axis.z) +
+                              ")");
+        }
+    }
+    for (const auto& [nom, l] : modele.links_) {
+        for (const auto& v : l->visual_array) VerifierGeometrie(nom, v->origin, v->geometry);
+        for (const auto& c : l->collision_array) VerifierGeometrie(nom, c->origin, c->geometry);
+    }
+}
+
 // Every link reached once from the root, every joint on the way.
 void VerifierArbre(const urdf::ModelInterface& modele) {
     std::set<std::string> atteints{modele.getRoot()->name};
@@ -137,6 +204,7 @@ urdf::ModelInterfaceSharedPtr LireModeleUrdf(const std::string& texte) {
     }
     try {
         VerifierArticulations(*modele);
+        VerifierNombres(*modele);
         VerifierArbre(*modele);
     } catch (const RefusImport&) {
         OublierEnfants(*modele);

@@ -11,8 +11,9 @@ namespace tarvel {
 // The model of the URDF text. Refused: a root element other than <robot>,
 // xacro markup (the file must be expanded first), a text urdfdom cannot read
 // (with its reason), a planar or floating joint, a mimic other than +-1
-// without offset or of a joint that does not exist, a link reached twice or a
-// joint cut off from the root (a closed loop).
+// without offset or of a joint that does not exist, a number that is not
+// finite or a length beyond 10 km, a moving joint's axis without direction,
+// a link reached twice or a joint cut off from the root (a closed loop).
 urdf::ModelInterfaceSharedPtr LireModeleUrdf(const std::string& texte);
 
 // The same from a file; refused when the file cannot be read.

@@ -11,6 +11,7 @@
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
 #include "mesh/LireSTL.h"
+#include "urdf/Absolu.h"
 #include "urdf/PoseUrdf.h"
 #include "urdf/RefusImport.h"
 
@@ -37,12 +38,12 @@ std::string ResoudrePaquet(const std::string& adresse, const std::string& dossie
     const std::size_t barre = adresse.find('/');
     if (barre == std::string::npos) return "";
     const std::string paquet = adresse.substr(0, barre), reste = adresse.substr(barre + 1);
-    for (fs::path d = fs::absolute(dossierUrdf); !d.empty(); d = d.parent_path()) {
+    for (fs::path d = Absolu(dossierUrdf); !d.empty(); d = d.parent_path()) {
         if (std::string s = DansPaquet(d, paquet, reste); !s.empty()) return s;
         if (d == d.parent_path()) break;
     }
     for (const std::string& d : paquets) {
-        if (std::string s = DansPaquet(fs::absolute(d), paquet, reste); !s.empty()) return s;
+        if (std::string s = DansPaquet(Absolu(d), paquet, reste); !s.empty()) return s;
     }
     return "";
 }
@@ -52,11 +53,7 @@ bool FinitPar(const std::string& casse, const std::string& fin) {
     return nom.size() >= fin.size() && nom.compare(nom.size() - fin.size(), fin.size(), fin) == 0;
 }
 
-Vecteur Echelle(const Vecteur& v, const urdf::Vector3& e) {
-    return {v.x * e.x * kMillimetresParMetre, v.y * e.y * kMillimetresParMetre, v.z * e.z * kMillimetresParMetre};
-}
-
-Triangles LireSTLUrdf(const std::string& chemin, const urdf::Vector3& echelle) {
+Triangles LireSTLUrdf(const std::string& chemin) {
     Maillage m;
     std::string nom;
     try {
@@ -65,13 +62,10 @@ Triangles LireSTLUrdf(const std::string& chemin, const urdf::Vector3& echelle) {
     } catch (const ErreurTarvel& e) {
         throw RefusImport("maillage " + chemin + " illisible : " + e.what());
     }
-    Triangles t;
-    t.reserve(static_cast<std::size_t>(m.NbVertex));
-    for (int32_t i = 0; i < m.NbVertex; ++i) t.push_back(Echelle(m.Vertex[static_cast<std::size_t>(i)], echelle));
-    return t;
+    return Triangles(m.Vertex.begin(), m.Vertex.begin() + m.NbVertex);
 }
 
-Triangles LireAssimp(const std::string& chemin, const urdf::Vector3& echelle) {
+Triangles LireAssimp(const std::string& chemin) {
     Assimp::Importer importeur;
     // The vertices stay in the link's frame: a COLLADA file's up axis is not
     // turned into another, while its <unit> scale is applied.
@@ -88,7 +82,7 @@ Triangles LireAssimp(const std::string& chemin, const urdf::Vector3& echelle) {
             if (m.mFaces[f].mNumIndices != 3) continue;
             for (unsigned s = 0; s < 3; ++s) {
                 const aiVector3D& v = m.mVertices[m.mFaces[f].mIndices[s]];
-                t.push_back(Echelle({v.x, v.y, v.z}, echelle));
+                t.push_back({v.x, v.y, v.z});
             }
         }
     }
@@ -160,8 +154,32 @@ std::string ResoudreMaillage(const std::string& nom, const std::string& dossierU
     return EstFichier(chemin) ? chemin.string() : "";
 }
 
-Triangles LireMaillageFichier(const std::string& chemin, const urdf::Vector3& echelle) {
-    return FinitPar(chemin, ".stl") ? LireSTLUrdf(chemin, echelle) : LireAssimp(chemin, echelle);
+Triangles LireMaillageFichier(const std::string& chemin) {
+    return FinitPar(chemin, ".stl") ? LireSTLUrdf(chemin) : LireAssimp(chemin);
+}
+
+SourceMaillages MaillagesFichiers(const std::string& dossierUrdf, const std::vector<std::string>& paquets) {
+    return [dossierUrdf, paquets](const std::string& nom) -> std::optional<Triangles> {
+        const std::string chemin = ResoudreMaillage(nom, dossierUrdf, paquets);
+        if (chemin.empty()) return std::nullopt;
+        return LireMaillageFichier(chemin);
+    };
+}
+
+Triangles MettreALEchelle(const Triangles& t, const urdf::Vector3& echelle) {
+    const urdf::Vector3& e = echelle;
+    const bool miroir = ((e.x < 0) + (e.y < 0) + (e.z < 0)) % 2 == 1;
+    const std::size_t ordre[3] = {0, miroir ? 2u : 1u, miroir ? 1u : 2u};
+    Triangles r;
+    r.reserve(t.size());
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        for (std::size_t s : ordre) {
+            const Vecteur& v = t[i + s];
+            r.push_back({v.x * e.x * kMillimetresParMetre, v.y * e.y * kMillimetresParMetre,
+                         v.z * e.z * kMillimetresParMetre});
+        }
+    }
+    return r;
 }
 
 Triangles TrianglesPrimitive(const urdf::Geometry& g) {

@@ -3,6 +3,8 @@
 // files found and read, boxes, cylinders and spheres cut into facets.
 #include <urdf_model/link.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,23 @@ using Triangles = std::vector<Vecteur>;
 std::string ResoudreMaillage(const std::string& nom, const std::string& dossierUrdf,
                              const std::vector<std::string>& paquets);
 
-// The file's triangles, scaled (a URDF mesh is in metres, so by 1000 times
-// `echelle`). STL, ASCII or binary, through our reader; any other format
-// through Assimp, in the units the file declares. Refused (RefusImport) when
-// the file cannot be read.
-Triangles LireMaillageFichier(const std::string& chemin, const urdf::Vector3& echelle);
+// The file's triangles as the file gives them (a URDF mesh is in metres).
+// STL, ASCII or binary, through our reader; any other format through Assimp,
+// in the units the file declares. Refused (RefusImport) when the file cannot
+// be read.
+Triangles LireMaillageFichier(const std::string& chemin);
+
+// Where the import takes a mesh's triangles from, by the name the URDF gives;
+// nothing when the name leads nowhere.
+using SourceMaillages = std::function<std::optional<Triangles>(const std::string& nom)>;
+
+// The files, found by ResoudreMaillage and read by LireMaillageFichier.
+SourceMaillages MaillagesFichiers(const std::string& dossierUrdf, const std::vector<std::string>& paquets);
+
+// Metres to millimetres times the URDF's scale. A scale that mirrors (an odd
+// number of negative factors) would turn the facets inside out: their
+// vertices are then taken in the other order, so that they keep facing out.
+Triangles MettreALEchelle(const Triangles& t, const urdf::Vector3& echelle);
 
 // A box, cylinder (along z) or sphere, centred on its frame's origin.
 Triangles TrianglesPrimitive(const urdf::Geometry& g);

@@ -32,6 +32,7 @@ Codes de sortie :
   0   robot importé
   1   import refusé (le message dit pourquoi) ; rien n'a été écrit
   2   ligne de commande incorrecte
+  3   erreur imprévue (le message la nomme) ; rien n'a été écrit
 )";
 
 namespace {

@@ -61,9 +61,10 @@ void ChoisirVue(RobotImporte& importe) {
     // The grid reaches a little past the robot, in tens of steps.
     Grille& g = importe.grille;
     g.PasGrille = b.portee > 600 ? 20 : 10;
-    const int cases = 10 * static_cast<int>(std::ceil(1.2 * std::max(b.portee, 100.0) / (10.0 * g.PasGrille)));
-    g.GrilleX = static_cast<int16_t>(cases);
-    g.GrilleY = static_cast<int16_t>(cases);
+    // A robot that reaches farther than the grid can count gets the largest grid.
+    const double cases = 10 * std::ceil(1.2 * std::max(b.portee, 100.0) / (10.0 * g.PasGrille));
+    g.GrilleX = static_cast<int16_t>(std::min(cases, 32760.0));
+    g.GrilleY = g.GrilleX;
     importe.robot.Position_Piece = {std::round(0.6 * std::max(b.portee, 100.0)), 0, 50};
 }
 

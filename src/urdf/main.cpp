@@ -14,11 +14,12 @@ using namespace tarvel;
 
 constexpr int kRefus = 1;
 constexpr int kUsage = 2;
+constexpr int kImprevu = 3;
 
 std::string DossierExecutable(const char* argv0) {
     std::error_code erreur;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", erreur);
-    if (erreur) exe = std::filesystem::absolute(argv0);
+    if (erreur) exe = std::filesystem::absolute(argv0, erreur);
     return exe.parent_path().string();
 }
 
@@ -55,5 +56,12 @@ int main(int argc, char** argv) {
     } catch (const RefusImport& e) {
         std::fprintf(stderr, "tarvel-urdf : import refusé : %s\n", e.what());
         return kRefus;
+    } catch (const std::exception& e) {
+        // The writes undo themselves as the error passes: nothing is left.
+        std::fprintf(stderr, "tarvel-urdf : erreur imprévue, rien n'a été importé : %s\n", e.what());
+        return kImprevu;
+    } catch (...) {
+        std::fputs("tarvel-urdf : erreur imprévue, rien n'a été importé\n", stderr);
+        return kImprevu;
     }
 }

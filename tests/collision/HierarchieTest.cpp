@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -114,6 +115,39 @@ TEST(Hierarchie, TouchingFacesAndTinyGaps) {
         EXPECT_EQ(ContactObjets({&h, &cube}, RepereIdentite, {&h, &cube}, pb, point), c.contact)
             << c.decalage.x << " " << c.decalage.y << " " << c.decalage.z;
     }
+}
+
+// A binary STL may hold NaN or infinities: such a facet is not in the tree
+// (whose cell codes would cast NaN to an integer) and touches nothing, while
+// the finite facets around it answer as before.
+TEST(Hierarchie, NonFiniteFacetsAreLeftOut) {
+    Maillage m = essai::Cube();
+    essai::AjouterFacette(m, {NAN, 0, 0}, {3, 3, 3}, {3, 4, 3});
+    essai::AjouterFacette(m, {5, 5, 5}, {5, HUGE_VAL, 5}, {6, 5, 5});
+    essai::AjouterFacette(m, {0.5, 0.5, 0.5}, {0.6, 0.5, 0.5}, {0.5, 0.5, -HUGE_VAL});
+    const Hierarchie h = ConstruireHierarchie(m);
+    EXPECT_EQ(h.nonFinies, 3);
+    std::vector<int32_t> facettes = h.facettes;
+    std::sort(facettes.begin(), facettes.end());
+    EXPECT_EQ(facettes, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(h.grandeur, 1);
+
+    Maillage t;
+    essai::AjouterFacette(t, {3, 3, 3}, {3.5, 3, 3}, {3, 3.5, 3});  // at a vertex of the NaN facet only
+    const Hierarchie ht = ConstruireHierarchie(t);
+    const ObjetCollision cube{&h, &m}, triangle{&ht, &t};
+    Vecteur point;
+    EXPECT_FALSE(ContactObjets(cube, RepereIdentite, triangle, RepereIdentite, point));
+    Repere surLeCube = RepereIdentite;
+    surLeCube.Pt = {-2.5, -2.5, -2};  // the triangle's corner on the cube's top face
+    EXPECT_TRUE(ContactObjets(cube, RepereIdentite, triangle, surLeCube, point));
+
+    Maillage rien;
+    essai::AjouterFacette(rien, {NAN, NAN, NAN}, {0, 0, 0}, {1, 0, 0});
+    const Hierarchie hr = ConstruireHierarchie(rien);
+    EXPECT_TRUE(hr.noeuds.empty());
+    EXPECT_EQ(hr.nonFinies, 1);
+    EXPECT_FALSE(ContactObjets({&hr, &rien}, RepereIdentite, cube, RepereIdentite, point));
 }
 
 TEST(ControlerPaires, AllPairsOrStopAtTheFirst) {

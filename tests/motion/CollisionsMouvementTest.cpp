@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "IhmEnregistreur.h"
@@ -94,6 +95,25 @@ TEST(CollisionsMouvement, MoveStopsAtTheFirstStepInContact) {
         rouges[2] = rouges[static_cast<std::size_t>(c.rouge)] = 1;
         EXPECT_EQ(etat.collisions.enContact, rouges);
     }
+}
+
+// A facet with a NaN or an infinite coordinate (a binary STL may hold one)
+// touches nothing: it is left out with a line that counts it, and the other
+// facets stop the move where they meet, as without it.
+TEST(CollisionsMouvement, NonFiniteFacetsAreLeftOutAndCounted) {
+    Etat etat = EtatGlissiere();
+    PoserPiece(etat);
+    essai::AjouterFacette(etat.robot.Elt(2).maillage, {NAN, 0, 0}, {0, 0, 0}, {1, 1, 1});
+    essai::AjouterFacette(etat.robot.Elt(2).maillage, {0, 0, 0}, {-HUGE_VAL, 0, 0}, {0, 1, 0});
+    essai::AjouterFacette(etat.Piece.maillage, {0, 0, 0}, {1, 0, 0}, {HUGE_VAL, 0, 1});
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    ASSERT_EQ(ihm.lignes.size(), 2u);
+    EXPECT_EQ(ihm.lignes[0].texte, "Pince : 2 facettes non finies ignorées par le contrôle des collisions");
+    EXPECT_EQ(ihm.lignes[1].texte, "Pièce : 1 facette non finie ignorée par le contrôle des collisions");
+    EXPECT_FALSE(Deplacer(etat, ihm, -5.1));
+    EXPECT_EQ(etat.collisions.pasCollision, 6);
+    EXPECT_EQ(ihm.lignes.back().texte, "Collision : Pince / Pièce");
 }
 
 // In contact with the workpiece at the start, the robot moves out, or on

@@ -83,6 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
         Format{"collada", "t.dae", kDae, "1 1 1"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// A closed tetrahedron whose facets face out, in metres.
+const char* const kTetraedre =
+    "solid t\n"
+    "facet normal 0 0 0\nouter loop\nvertex 0 0 0\nvertex 0 0.1 0\nvertex 0.1 0 0\nendloop\nendfacet\n"
+    "facet normal 0 0 0\nouter loop\nvertex 0 0 0\nvertex 0.1 0 0\nvertex 0 0 0.1\nendloop\nendfacet\n"
+    "facet normal 0 0 0\nouter loop\nvertex 0 0 0\nvertex 0 0 0.1\nvertex 0 0.1 0\nendloop\nendfacet\n"
+    "facet normal 0 0 0\nouter loop\nvertex 0.1 0 0\nvertex 0 0.1 0\nvertex 0 0 0.1\nendloop\nendfacet\n"
+    "endsolid t\n";
+
+// A negative scale mirrors the part: its facets still face out, their
+// vertices turning about the centre as seen from outside, their normals away
+// from it, whatever the number of negative factors.
+TEST(EchelleMaillage, UnePieceEnMiroirGardeSesFacettesTourneesVersLExterieur) {
+    DossierTemporaire d;
+    d.Ecrire("t.stl", kTetraedre);
+    for (const char* echelle : {"1 1 1", "-1 1 1", "1 -2 1", "1 1 -1", "-1 -1 1", "-1 -1 -1"}) {
+        SCOPED_TRACE(echelle);
+        const std::string urdf = d.Ecrire("r.urdf", RobotAvecMaillage("t.stl", echelle));
+        const Maillage m = ConvertirFichierUrdf(urdf, {}).robot.Elt(0).maillage;
+        ASSERT_EQ(m.NbFacettes, 4);
+        Vecteur centre;
+        for (int i = 0; i < 12; ++i) centre = AjouterMultiple(centre, m.Vertex[static_cast<std::size_t>(i)], 1.0 / 12);
+        for (std::size_t f = 0; f < 4; ++f) {
+            const Vecteur &a = m.Vertex[3 * f], &b = m.Vertex[3 * f + 1], &c = m.Vertex[3 * f + 2];
+            const Vecteur u = DifferenceVecteurs(b, a), v = DifferenceVecteurs(c, a);
+            const Vecteur n = {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+            const Vecteur dehors = DifferenceVecteurs(a, centre);
+            EXPECT_GT(ProduitScalaire(n, dehors), 0) << "facette " << f;
+            EXPECT_GT(ProduitScalaire(m.Normales[f], dehors), 0) << "normale " << f;
+        }
+    }
+}
+
 // bras_deporte names its meshes package://bras_deporte/...: found from a
 // copy of the robot's folder elsewhere only through --paquets, given as the
 // folder holding the package or as the package folder itself.

@@ -133,6 +133,31 @@ std::vector<Refus> LesRefus() {
                Lien("b") + Tourne("j", "a", "b")),
          "",
          {"lien a", "package://ailleurs/m.stl", "--paquets"}},
+        // Numbers that would overflow once in degrees or millimetres, or that are not numbers.
+        {"limite_hors_des_entiers",
+         Robot(Lien("a") + Lien("b") +
+               Articulation("poignet", "revolute", "a", "b",
+                            "<axis xyz=\"0 0 1\"/><limit lower=\"-1e308\" upper=\"1\" effort=\"1\" velocity=\"1\"/>")),
+         "",
+         {"poignet", "-1E+308 rad", "sortent des valeurs admises"}},
+        {"course_hors_des_entiers",
+         Robot(Lien("a") + Lien("b") +
+               Articulation("glissiere", "prismatic", "a", "b",
+                            "<axis xyz=\"0 0 1\"/><limit lower=\"0\" upper=\"3e6\" effort=\"1\" velocity=\"1\"/>")),
+         "",
+         {"glissiere", "3000000 m", "sortent des valeurs admises"}},
+        {"origine_demesuree",
+         Robot(deux + Lien("c") + Articulation("loin", "fixed", "l2", "c", "<origin xyz=\"1e308 0 0\"/>")),
+         "c",
+         {"l'articulation loin a une origine hors des valeurs admises"}},
+        {"axe_nul", Robot(Lien("a") + Lien("b") + Articulation("vide", "continuous", "a", "b", "<axis xyz=\"0 0 0\"/>")),
+         "",
+         {"vide", "sans direction"}},
+        {"boite_demesuree",
+         Robot("<link name=\"a\"><visual><geometry><box size=\"1 1e300 1\"/></geometry></visual></link>" + Lien("b") +
+               Tourne("j", "a", "b")),
+         "",
+         {"le lien a a des dimensions hors des valeurs admises"}},
     };
 }
 

@@ -3,9 +3,11 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "DossierTarvel.h"
 #include "RobotsEssai.h"
+#include "base/Fichiers.h"
 #include "base/Ini.h"
 
 namespace tarvel {
@@ -16,10 +18,11 @@ struct Sortie {
     std::string sortie, erreurs;
 };
 
-Sortie Lancer(const std::string& arguments) {
+// Run from the folder `depuis` when it is given.
+Sortie Lancer(const std::string& arguments, const std::string& depuis = "") {
     DossierTemporaire d;
-    const std::string commande =
-        std::string(TARVEL_URDF) + " " + arguments + " 2>" + d.Chemin("erreurs") + " </dev/null";
+    const std::string commande = (depuis.empty() ? "" : "cd '" + depuis + "' && ") + std::string(TARVEL_URDF) + " " +
+                                 arguments + " 2>" + d.Chemin("erreurs") + " </dev/null";
     Sortie s;
     std::FILE* f = ::popen(commande.c_str(), "r");
     if (!f) return s;
@@ -33,26 +36,47 @@ Sortie Lancer(const std::string& arguments) {
 
 struct Appel {
     const char* nom;
-    std::string arguments;  // "@" stands for the test's Tarvel folder, XACRO and CALCULE for URDF files
+    // "@" stands for the test's Tarvel folder, DONNEES for data/, XACRO,
+    // CALCULE, LIMITE and SEUL for URDF files (SEUL: the offset arm alone,
+    // away from its package)
+    std::string arguments;
     int code;
-    std::string attendu;  // in what it prints, standard output then errors
+    std::string attendu;      // in what it prints, standard output then errors
+    std::string depuis = "";  // the folder it runs from, "" for the test's
 };
+
+void Remplacer(std::string& texte, const std::string& quoi, const std::string& par) {
+    for (std::size_t i; (i = texte.find(quoi)) != std::string::npos;) texte.replace(i, quoi.size(), par);
+}
+
+// A revolute limit that overflows once in degrees.
+std::string LimiteDemesuree() {
+    std::string t = essai::kBrasCalcule;
+    Remplacer(t, R"(lower="-2.5" upper="2.5")", R"(lower="-1e308" upper="1e308")");
+    return t;
+}
 
 class LigneDeCommande : public ::testing::TestWithParam<Appel> {};
 
 TEST_P(LigneDeCommande, CodeDeSortieEtMessage) {
     DossierTemporaire d;
     essai::PreparerTarvel(d);
-    const std::string xacro = d.Ecrire("r.urdf.xacro", "<robot xmlns:xacro=\"x\"><xacro:property name=\"a\"/></robot>");
-    std::string arguments = GetParam().arguments;
-    for (std::size_t i; (i = arguments.find('@')) != std::string::npos;) arguments.replace(i, 1, d.Racine().string());
-    for (std::size_t i; (i = arguments.find("XACRO")) != std::string::npos;) arguments.replace(i, 5, xacro);
-    const std::string calcule = d.Ecrire("calcule.urdf", essai::kBrasCalcule);
-    for (std::size_t i; (i = arguments.find("CALCULE")) != std::string::npos;) arguments.replace(i, 7, calcule);
+    // The folder last: a name drawn for it cannot hold another's.
+    const std::pair<std::string, std::string> noms[] = {
+        {"XACRO", d.Ecrire("r.urdf.xacro", "<robot xmlns:xacro=\"x\"><xacro:property name=\"a\"/></robot>")},
+        {"CALCULE", d.Ecrire("calcule.urdf", essai::kBrasCalcule)},
+        {"LIMITE", d.Ecrire("limite.urdf", LimiteDemesuree())},
+        {"SEUL", d.Ecrire("seul.urdf", *LireFichier(essai::kBrasDeporte))},
+        {"DONNEES", TARVEL_DONNEES},
+        {"@", d.Racine().string()}};
+    std::string arguments = GetParam().arguments, attendu = GetParam().attendu, depuis = GetParam().depuis;
+    for (const auto& [quoi, par] : noms) {
+        for (std::string* t : {&arguments, &attendu, &depuis}) Remplacer(*t, quoi, par);
+    }
     const auto avant = essai::Contenu(d.Racine());
-    const Sortie s = Lancer(arguments);
+    const Sortie s = Lancer(arguments, depuis);
     EXPECT_EQ(s.code, GetParam().code) << s.sortie << s.erreurs;
-    EXPECT_NE((s.sortie + s.erreurs).find(GetParam().attendu), std::string::npos) << s.sortie << s.erreurs;
+    EXPECT_NE((s.sortie + s.erreurs).find(attendu), std::string::npos) << s.sortie << s.erreurs;
     if (s.code != 0) {
         EXPECT_EQ(essai::Contenu(d.Racine()), avant);
     }
@@ -77,7 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
         Appel{"nom", essai::kBrasDeporte + " '--nom=Bras essai' --dossier=@", 0,
               "robot « Bras essai » importé : 6 axes, 10 éléments, pince"},
         Appel{"notes", "CALCULE --pointe pointe --dossier @", 0,
-              "note : articulation charniere hors de la chaîne : figée à zéro dans l'élément 1 (colonne)"}),
+              "note : articulation charniere hors de la chaîne : figée à zéro dans l'élément 1 (colonne)"},
+        Appel{"depuis_le_dossier_du_urdf", "bras_deporte.urdf --dossier @", 0,
+              "ajouté à la liste de Tarvel.ini (robot 2)", "DONNEES/urdf/bras_deporte/urdf"},
+        Appel{"paquets_relatifs", "SEUL --paquets . --dossier @", 0, "ajouté à la liste de Tarvel.ini (robot 2)",
+              "DONNEES/urdf"},
+        Appel{"sans_les_paquets", "SEUL --dossier @", 1, "maillage introuvable pour le lien socle"},
+        Appel{"dossier_relatif", essai::kScara + " --dossier .", 0, "écrit : @/Robot_def/scara.dat", "@"},
+        Appel{"dossier_relatif_absent", essai::kScara + " --dossier ailleurs", 1, "Tarvel.ini introuvable dans @/ailleurs",
+              "@"},
+        Appel{"limite_hors_des_entiers", "LIMITE --pointe pointe --dossier @", 1,
+              "les limites de l'articulation a1 (-1E+308 rad à 1E+308 rad) sortent des valeurs admises"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // The default folder is the one beside the executable; here, one given, and a

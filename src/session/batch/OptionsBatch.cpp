@@ -43,6 +43,7 @@ Codes de sortie :
   3   collision (avec --collisions)
   64  ligne de commande incorrecte
   66  fichier illisible (programme, Tarvel.ini, robot)
+  70  erreur imprévue (le message la nomme)
   73  le fichier CSV n'a pas pu être écrit
 )";
 

@@ -20,6 +20,7 @@ constexpr int kInterrompu = 2;
 constexpr int kCollision = 3;
 constexpr int kUsage = 64;
 constexpr int kIllisible = 66;
+constexpr int kImprevu = 70;
 constexpr int kNonEcrit = 73;
 
 int Erreur(int code, const std::string& texte) {
@@ -30,7 +31,7 @@ int Erreur(int code, const std::string& texte) {
 std::string DossierExecutable(const char* argv0) {
     std::error_code erreur;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", erreur);
-    if (erreur) exe = std::filesystem::absolute(argv0);
+    if (erreur) exe = std::filesystem::absolute(argv0, erreur);
     return exe.parent_path().string();
 }
 
@@ -50,9 +51,7 @@ int Executer(Etat& etat, ExecutionConsole& console, const LecteurProgramme& lect
                   TexteFin(fin) + " à la ligne " + std::to_string(console.DerniereLigne()));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Lancer(int argc, char** argv) {
     std::string erreur;
     const std::optional<OptionsBatch> options = LireOptions(argc, argv, erreur);
     if (!options) return Erreur(kUsage, erreur + " (tarvel-batch --help)");
@@ -75,4 +74,18 @@ int main(int argc, char** argv) {
     if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
     if (options->collisions) ActiverCollisionsBatch(etat, console);
     return Executer(etat, console, *lecteur);
+}
+
+}  // namespace
+
+// Whatever escapes the run (memory, the file system) ends in a message and a
+// status; the CSV file is not left half written.
+int main(int argc, char** argv) {
+    try {
+        return Lancer(argc, argv);
+    } catch (const std::exception& e) {
+        return Erreur(kImprevu, std::string("erreur imprévue : ") + e.what());
+    } catch (...) {
+        return Erreur(kImprevu, "erreur imprévue");
+    }
 }

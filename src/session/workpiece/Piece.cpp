@@ -16,7 +16,7 @@ void ChargerPiece(Etat& etat, const std::string& chemin, double angle, const Vec
     piece.vecteur = etat.robot.Elements.empty() ? Vecteur{} : etat.robot.Elt(0).vecteur;
     if (Norme(piece.vecteur) == 0) piece.vecteur.z = 1;
     ConstruireBoites(piece, ihm);
-    PreparerPieceCollisions(etat);
+    PreparerPieceCollisions(etat, ihm);
 }
 
 void NouvellePiece(Etat& etat, const std::string& chemin, Ihm& ihm) {
@@ -35,7 +35,7 @@ void DechargerPiece(Etat& etat, Ihm& ihm) {
     piece.Valeur = 0;
     piece.Origine = {};
     ViderBoites(piece);
-    PreparerPieceCollisions(etat);
+    PreparerPieceCollisions(etat, ihm);
 }
 
 void ColorerPiece(Etat& etat, int32_t couleur) {

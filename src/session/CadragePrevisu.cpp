@@ -48,11 +48,11 @@ std::vector<Vecteur> PointsPrevisu(const Robot& robot) {
     Repere courant = RepereIdentite;
     for (int i = 0; i <= robot.Element_Principaux && i <= robot.DernierElement(); ++i) {
         const Element& e = robot.Elt(i);
-        if (e.maillage.NbVertex <= 0) continue;
+        if (e.maillage->NbVertex <= 0) continue;
         const PlacementDessin p = PlacerElementDessin(e);
         const Repere pendant = Composer(courant, p.pendant);
-        for (int32_t k = 0; k < e.maillage.NbVertex; ++k) {
-            points.push_back(Point(pendant, e.maillage.Vertex[static_cast<std::size_t>(k)]));
+        for (int32_t k = 0; k < e.maillage->NbVertex; ++k) {
+            points.push_back(Point(pendant, e.maillage->Vertex[static_cast<std::size_t>(k)]));
         }
         courant = Composer(courant, p.apres);
     }

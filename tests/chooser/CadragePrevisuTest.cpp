@@ -71,10 +71,10 @@ TEST(CadragePrevisu, PointsFollowTheDrawnChain) {
     Robot r;
     r.Elements.resize(3);
     r.Element_Principaux = 1;
-    for (Element& e : r.Elements) {
-        e.maillage.NbVertex = 1;
-        e.maillage.Vertex = {{1, 0, 0}, {}};
-    }
+    Maillage point;
+    point.NbVertex = 1;
+    point.Vertex = {{1, 0, 0}, {}};
+    for (Element& e : r.Elements) e.maillage = Partager(point);
     r.Elt(0).Type_axe = 0;
     r.Elt(0).Origine = {0, 0, 100};
     r.Elt(1).Type_axe = 1;

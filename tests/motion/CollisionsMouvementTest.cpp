@@ -103,9 +103,13 @@ TEST(CollisionsMouvement, MoveStopsAtTheFirstStepInContact) {
 TEST(CollisionsMouvement, NonFiniteFacetsAreLeftOutAndCounted) {
     Etat etat = EtatGlissiere();
     PoserPiece(etat);
-    essai::AjouterFacette(etat.robot.Elt(2).maillage, {NAN, 0, 0}, {0, 0, 0}, {1, 1, 1});
-    essai::AjouterFacette(etat.robot.Elt(2).maillage, {0, 0, 0}, {-HUGE_VAL, 0, 0}, {0, 1, 0});
-    essai::AjouterFacette(etat.Piece.maillage, {0, 0, 0}, {1, 0, 0}, {HUGE_VAL, 0, 1});
+    Maillage pince = *etat.robot.Elt(2).maillage;
+    essai::AjouterFacette(pince, {NAN, 0, 0}, {0, 0, 0}, {1, 1, 1});
+    essai::AjouterFacette(pince, {0, 0, 0}, {-HUGE_VAL, 0, 0}, {0, 1, 0});
+    etat.robot.Elt(2).maillage = Partager(std::move(pince));
+    Maillage piece = *etat.Piece.maillage;
+    essai::AjouterFacette(piece, {0, 0, 0}, {1, 0, 0}, {HUGE_VAL, 0, 1});
+    etat.Piece.maillage = Partager(std::move(piece));
     IhmEnregistreur ihm;
     ActiverCollisions(etat, ihm, true);
     ASSERT_EQ(ihm.lignes.size(), 2u);

@@ -101,7 +101,7 @@ TEST(EchelleMaillage, UnePieceEnMiroirGardeSesFacettesTourneesVersLExterieur) {
     for (const char* echelle : {"1 1 1", "-1 1 1", "1 -2 1", "1 1 -1", "-1 -1 1", "-1 -1 -1"}) {
         SCOPED_TRACE(echelle);
         const std::string urdf = d.Ecrire("r.urdf", RobotAvecMaillage("t.stl", echelle));
-        const Maillage m = ConvertirFichierUrdf(urdf, {}).robot.Elt(0).maillage;
+        const Maillage m = *ConvertirFichierUrdf(urdf, {}).robot.Elt(0).maillage;
         ASSERT_EQ(m.NbFacettes, 4);
         Vecteur centre;
         for (int i = 0; i < 12; ++i) centre = AjouterMultiple(centre, m.Vertex[static_cast<std::size_t>(i)], 1.0 / 12);

@@ -380,7 +380,8 @@ private:
             const std::optional<Triangles> lu = maillages_(m.filename);
             if (!lu) {
                 throw RefusImport("maillage introuvable pour le lien " + l.name + " : " + m.filename +
-                                  " (donner le dossier du paquet avec --paquets)");
+                                  " (donner le dossier du paquet : --paquets, ou « Dossiers des paquets » "
+                                  "dans la fenêtre d'import)");
             }
             t = MettreALEchelle(*lu, m.scale);
         } else {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+#include "CameraEssai.h"
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
 #include "session/CadragePrevisu.h"
@@ -16,26 +17,10 @@ namespace {
 
 constexpr double kLargeurSurHauteur = 4605.0 / 3615.0;  // the preview surface
 
-// Where the standard camera puts p once the preview has scaled the robot and
-// moved `centre` to the origin: the view's turns as the drawing applies them,
-// seen from (20, 0, 0) towards the origin, z up. Tangents of the angles off
-// the line of sight, horizontal and vertical, and the depth.
-struct Ecran {
-    double x, y, profondeur;
-};
-
-Ecran Projeter(const Vue& v, const CadragePrevisu& c, const Vecteur& p) {
-    Vecteur q = {p.x - c.centre.x, p.y - c.centre.y, p.z - c.centre.z};
-    auto tourner = [](double& a, double& b, double degres) {
-        const double co = std::cos(degres * std::numbers::pi / 180), si = std::sin(degres * std::numbers::pi / 180);
-        const double a2 = co * a - si * b, b2 = si * a + co * b;
-        a = a2, b = b2;
-    };
-    tourner(q.x, q.y, v.zm);  // about z, applied first
-    tourner(q.y, q.z, v.ym);  // about x
-    tourner(q.z, q.x, v.xm);  // about y
-    const double profondeur = 20 - c.zoom * q.x;
-    return {c.zoom * q.y / profondeur, c.zoom * q.z / profondeur, profondeur};
+// Where the camera puts p once the preview has scaled the robot and moved
+// `centre` to the origin.
+essai::Ecran Projeter(const Vue& v, const CadragePrevisu& c, const Vecteur& p) {
+    return essai::ProjeterCamera(v, {p.x - c.centre.x, p.y - c.centre.y, p.z - c.centre.z}, c.zoom);
 }
 
 TEST(CadragePrevisu, EveryVertexOfEverySampleRobotIsInTheField) {
@@ -53,7 +38,7 @@ TEST(CadragePrevisu, EveryVertexOfEverySampleRobotIsInTheField) {
         ASSERT_GT(points.size(), 100u) << previsu.Nom;
         double haut = -1, bas = 1, gauche = 1, droite = -1;
         for (const Vecteur& p : points) {
-            const Ecran e = Projeter(etat.vue, cadrage, p);
+            const essai::Ecran e = Projeter(etat.vue, cadrage, p);
             ASSERT_GT(e.profondeur, 1) << previsu.Nom;  // before the near plane
             ASSERT_LE(std::fabs(e.y), demiChamp) << previsu.Nom;
             ASSERT_LE(std::fabs(e.x), kLargeurSurHauteur * demiChamp) << previsu.Nom;

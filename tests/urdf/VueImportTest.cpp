@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <numbers>
 
+#include "CameraEssai.h"
 #include "RobotsEssai.h"
 #include "base/Fichiers.h"
 #include "kinematics/PlacementsMonde.h"
@@ -19,21 +20,11 @@ struct Robot3 {
     std::string texte, dossier, pointe;
 };
 
-// Where the standard camera puts p: the view's scale, turns and shifts as the
-// scene applies them, seen from (20, 0, 0) towards the origin, z up. Gives the
-// tangents of the angles off the line of sight, horizontal and vertical.
+// Where the standard camera puts p: the view's shifts as the scene applies
+// them, then its turns and scale.
 std::pair<double, double> Ecran(const Vue& v, const Vecteur& p) {
-    Vecteur q = {p.x + v.PosY, p.y + v.PosY, p.z + v.PosX};
-    auto tourner = [](double& a, double& b, double degres) {
-        const double c = std::cos(degres * std::numbers::pi / 180), s = std::sin(degres * std::numbers::pi / 180);
-        const double a2 = c * a - s * b, b2 = s * a + c * b;
-        a = a2, b = b2;
-    };
-    tourner(q.x, q.y, v.zm);  // about z, applied first
-    tourner(q.y, q.z, v.ym);  // about x
-    tourner(q.z, q.x, v.xm);  // about y
-    const double profondeur = 20 - v.Zoom * q.x;
-    return {v.Zoom * q.y / profondeur, v.Zoom * q.z / profondeur};
+    const essai::Ecran e = essai::ProjeterCamera(v, {p.x + v.PosY, p.y + v.PosY, p.z + v.PosX}, v.Zoom);
+    return {e.x, e.y};
 }
 
 void PrintTo(const Robot3& r, std::ostream* os) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DossierTemporaire.h"
 #include "base/Ini.h"
 #include "ui/app/FenetrePrincipale.h"
+#include "ui/app/MessageLog.h"
 #include "ui/view/VueGL.h"
 
 namespace tarvel {
@@ -22,6 +25,9 @@ public:
         EcrireProfil("TARVEL", "Robot_Act", std::to_string(robotAct), dossier.Chemin("Tarvel.ini"));
         if (preparer) preparer(dossier);
         fenetre = std::make_unique<FenetrePrincipale>(dossier.Racine().string());
+        // The log area empties itself when full; tests that look for a line read this.
+        QObject::connect(Trouver<MessageLog>("MessageLOG"), &MessageLog::LigneEcrite,
+                         [this](const QString& l) { historique.push_back(l.toStdString()); });
         fenetre->Charger();
         // Frames are drawn only once the window is on the screen.
         if (!QTest::qWaitForWindowExposed(fenetre.get())) qFatal("the main window never showed");
@@ -39,6 +45,9 @@ public:
     }
 
     DossierTemporaire dossier;
+    // Every line written to the log since the window was made; it outlives
+    // the window, which may still write while it closes.
+    std::vector<std::string> historique;
     std::unique_ptr<FenetrePrincipale> fenetre;
 };
 

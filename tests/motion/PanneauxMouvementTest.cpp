@@ -66,7 +66,7 @@ class PanneauxMouvementTest : public QObject {
         return zone.width() - 2 * 2;
     }
     static long Validations(FenetreEssai& f, int axe) {
-        return std::count(Journal(f).begin(), Journal(f).end(), "Validate " + std::to_string(axe));
+        return std::count(f.historique.begin(), f.historique.end(), "Validate " + std::to_string(axe));
     }
     // A destination near the tool's start point, where every sample robot reaches.
     static void DestinationProche(FenetreEssai& f) {
@@ -184,7 +184,7 @@ private Q_SLOTS:
         FenetreEssai f(1);
         Activer(f);
         const int images = Saisir(f, Boite(f, "AxeRobot", 2), "90");
-        QVERIFY(std::find(Journal(f).begin(), Journal(f).end(), "Validate 2") != Journal(f).end());
+        QVERIFY(std::find(f.historique.begin(), f.historique.end(), "Validate 2") != f.historique.end());
         QCOMPARE(Valeur(f, 2), 90.0);
         QTRY_COMPARE_WITH_TIMEOUT(Images(f) - images, 51,
                                   5000);  // 45 steps are fewer than the speed: 50 steps and the final frame
@@ -264,19 +264,17 @@ private Q_SLOTS:
     void commandCompletesTheEditFirst_data() {
         QTest::addColumn<QString>("commande");
         QTest::addColumn<double>("axe1");         // axis 1 after the command; NaN: not checked
-        QTest::addColumn<bool>("validationLue");  // the command leaves the "Validate 1" line in the log
         const double libre = std::numeric_limits<double>::quiet_NaN();
-        QTest::newRow("Goto") << "CommandGoto" << libre << true;
-        QTest::newRow("Undo") << "CommandUndo" << 0.0 << true;
-        QTest::newRow("Redo") << "CommandRedo" << 0.0 << true;
-        QTest::newRow("menu command") << "mnuRazLog" << 30.0 << false;
-        QTest::newRow("program run") << "mnuExecute" << 30.0 << false;
+        QTest::newRow("Goto") << "CommandGoto" << libre;
+        QTest::newRow("Undo") << "CommandUndo" << 0.0;
+        QTest::newRow("Redo") << "CommandRedo" << 0.0;
+        QTest::newRow("menu command") << "mnuRazLog" << 30.0;
+        QTest::newRow("program run") << "mnuExecute" << 30.0;
     }
 
     void commandCompletesTheEditFirst() {
         QFETCH(QString, commande);
         QFETCH(double, axe1);
-        QFETCH(bool, validationLue);
         FenetreEssai f(1);
         Activer(f);
         f.Trouver<QSlider>("SliderIncrement")->setValue(1);
@@ -291,12 +289,13 @@ private Q_SLOTS:
             QTest::mouseClick(f.Trouver<QToolButton>(commande), Qt::LeftButton);
         }
         if (!std::isnan(axe1)) QCOMPARE(Valeur(f, 1), axe1);
-        QCOMPARE(Validations(f, 1), validationLue ? 1L : 0L);
-        const auto atteinte = std::find_if(Journal(f).begin(), Journal(f).end(),
+        // Played once, even by a command that empties the log.
+        QCOMPARE(Validations(f, 1), 1L);
+        const auto atteinte = std::find_if(f.historique.begin(), f.historique.end(),
                                            [](const std::string& l) { return l.rfind("Position atteinte :", 0) == 0; });
         if (commande == "CommandGoto") {
-            QVERIFY(atteinte != Journal(f).end());
-            QVERIFY(std::find(Journal(f).begin(), atteinte, "Validate 1") != atteinte);
+            QVERIFY(atteinte != f.historique.end());
+            QVERIFY(std::find(f.historique.begin(), atteinte, "Validate 1") != atteinte);
         }
 
         const std::vector<std::string> avant = Journal(f);

@@ -40,7 +40,7 @@ void RepondreFichier(const std::string& chemin) {
 }
 
 bool JournalContient(const FenetreEssai& f, const std::string& texte) {
-    for (const std::string& l : LignesJournal(f)) {
+    for (const std::string& l : f.historique) {
         if (l.find(texte) != std::string::npos) return true;
     }
     return false;

@@ -39,6 +39,7 @@ MessageLog::MessageLog(QWidget* parent) : QWidget(parent) {
 void MessageLog::Ecrire(const std::string& texte, int16_t voyant) {
     QTextLayout layout(QString::fromStdString(texte), font());
     journal_.Ecrire(texte, voyant, DisposerRangees(layout, width() - 2, fontMetrics().lineSpacing()));
+    Q_EMIT LigneEcrite(layout.text());
 }
 
 void MessageLog::paintEvent(QPaintEvent*) {

@@ -17,6 +17,10 @@ public:
     // A line into the journal, with the rows it takes.
     void Ecrire(const std::string& texte, int16_t voyant);
 
+Q_SIGNALS:
+    // Every line, even one the area later empties away.
+    void LigneEcrite(const QString& texte);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;

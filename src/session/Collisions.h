@@ -3,6 +3,7 @@
 // of the robot set up and of the workpiece, the pairs a move must not bring
 // into contact, and the objects last found in contact, drawn in red until the
 // next move. While the control is off nothing is built and nothing is checked.
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,9 +19,23 @@ namespace tarvel {
 
 struct Etat;
 
+// The smallest distance of a checked pair met at the ends of the checked
+// steps (and at a stop) since it was last reset: at the start of a run or a check.
+struct ApprocheMinimale {
+    double distance = HUGE_VAL;  // mm; HUGE_VAL while nothing was measured
+    PaireObjets paire;
+    int ligne = 0;  // the program line whose move met it (0 outside a run)
+    int pas = 0;    // its step, from 1
+};
+
 struct EtatCollisions {
     bool actif = false;  // the menu item "Contrôle des collisions"
     bool pret = false;   // built for the robot set up and the workpiece loaded
+    // Two objects closer than this (mm) count as touching: the setting
+    // "Distance de sécurité…", key Marge of [TARVEL]; batch option --marge.
+    double marge = 0;
+    int ligne = 0;  // the program line being run, set by the runner (0 outside a run)
+    ApprocheMinimale approche;
 
     // Built at set-up and at loading, never changed after: copies of the state share them.
     std::shared_ptr<const std::vector<Hierarchie>> hierarchies;  // element i's

@@ -5,13 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <random>
+#include <string>
 
 #include "CompteurAllocations.h"
 #include "GenerateurSTL.h"
 #include "MaillagesGeneres.h"
 #include "Ratio.h"
 #include "collision/ScenesExemples.h"
+#include "collision/Distance.h"
 
 namespace tarvel {
 namespace {
@@ -41,13 +44,13 @@ Poses TirerPoses(essai::SceneExemple& scene) {
     return p;
 }
 
-void PoseEntiereContreFcl(benchmark::State& state, essai::SceneExemple& scene) {
+void PoseEntiereContreFcl(benchmark::State& state, essai::SceneExemple& scene, const std::string& nom = "vs_fcl") {
     const Poses poses = TirerPoses(scene);
     std::vector<ContactPaire> contacts(scene.paires.size());
     std::size_t nous = 0, fcl = 0;
     std::uint64_t allocations = 0, requetes = 0;
     MesurerContreReference(
-        state, "vs_fcl",
+        state, nom,
         [&] {
             const std::uint64_t avant = NombreAllocations();
             for (const auto& placements : poses.placements) {
@@ -76,6 +79,18 @@ void PoseExemple(benchmark::State& state) {
 }
 BENCHMARK(PoseExemple)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The same against FCL over OBB hierarchies, its quickest for a yes or no.
+void PoseExempleObb(benchmark::State& state) {
+    essai::SceneExemple scene(kRobot, "Cylindre_D30x60.stl", false);
+    for (const ObjetCollision& o : scene.objets) {
+        scene.fcl.push_back(o.maillage->NbVertex > 0
+                                ? std::make_shared<fcl::CollisionObjectd>(essai::ModeleFcl<fcl::OBBd>(*o.maillage))
+                                : nullptr);
+    }
+    PoseEntiereContreFcl(state, scene, "vs_fcl_obb");
+}
+BENCHMARK(PoseExempleObb)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A million small facets scattered through a cube of about 940 units: the
 // workpiece reaches into the robot, so both sides go deep into its tree.
 void PoseMillionDeFacettes(benchmark::State& state) {
@@ -102,6 +117,54 @@ void PoseMillionDeFacettes(benchmark::State& state) {
     PoseEntiereContreFcl(state, scene);
 }
 BENCHMARK(PoseMillionDeFacettes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The distance of each checked pair at each pose, against FCL's distance
+// over its RSS hierarchies (the volume its distance query is built for).
+void DistanceContreFcl(benchmark::State& state) {
+    essai::SceneExemple scene(kRobot, "Cylindre_D30x60.stl", false);
+    const Poses poses = TirerPoses(scene);
+    std::vector<std::shared_ptr<fcl::CollisionObjectd>> rss;
+    for (const ObjetCollision& o : scene.objets) {
+        rss.push_back(o.maillage->NbVertex > 0
+                          ? std::make_shared<fcl::CollisionObjectd>(essai::ModeleFcl<fcl::RSSd>(*o.maillage))
+                          : nullptr);
+    }
+    double nous = 0, fcl = 0, ecart = 0;
+    std::uint64_t allocations = 0, requetes = 0;
+    MesurerContreReference(
+        state, "vs_fcl_distance",
+        [&] {
+            const std::uint64_t avant = NombreAllocations();
+            nous = 0;
+            for (const auto& placements : poses.placements) {
+                for (const PaireObjets& p : scene.paires) {
+                    const auto a = std::size_t(p.a), b = std::size_t(p.b);
+                    nous += DistanceObjets(scene.objets[a], placements[a], scene.objets[b], placements[b], HUGE_VAL);
+                }
+            }
+            allocations += NombreAllocations() - avant;
+            requetes += poses.placements.size() * scene.paires.size();
+        },
+        [&] {
+            fcl = 0;
+            for (const auto& t : poses.transformees) {
+                for (std::size_t i = 0; i < rss.size(); ++i) {
+                    if (rss[i]) rss[i]->setTransform(t[i]);
+                }
+                for (const PaireObjets& p : scene.paires) {
+                    fcl::DistanceRequestd requete;
+                    fcl::DistanceResultd resultat;
+                    fcl::distance(rss[std::size_t(p.a)].get(), rss[std::size_t(p.b)].get(), requete, resultat);
+                    fcl += resultat.min_distance;
+                }
+            }
+            ecart = std::max(ecart, std::fabs(nous - fcl));
+        });
+    state.counters["allocations_par_requete"] = static_cast<double>(allocations) / static_cast<double>(requetes);
+    state.counters["ecart_des_sommes"] = ecart;
+    state.counters["paires"] = static_cast<double>(scene.paires.size());
+}
+BENCHMARK(DistanceContreFcl)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Building every hierarchy of the robot against reading its meshes.
 void ConstructionContreLecture(benchmark::State& state) {

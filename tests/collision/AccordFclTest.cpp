@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "ScenesExemples.h"
+#include "collision/Distance.h"
 #include "kinematics/AidesCinematique.h"
 
 namespace tarvel {
@@ -15,9 +17,9 @@ struct Exemple {
 };
 
 // For random poses within the limits, the pairs in contact are FCL's. Where
-// the two differ the configuration must be touching to within a billionth of
-// the reach: FCL's distance says so for a pair it finds apart, and for a pair
-// FCL finds in contact the other answer is allowed only at distance zero.
+// the two differ the pair must be touching to within a billionth of the
+// reach by both distances: FCL's says so for a pair it finds apart, ours for a
+// pair we find apart. A contact either of us misses anywhere farther fails.
 TEST(AccordFcl, SamplesRobotsWithTheirWorkpieceAtRandomPoses) {
     const Exemple exemples[] = {{"Bras6.dat", "Bloc_40x30x60.stl"},
                                 {"Scara4.dat", "Bloc_40x30x60.stl"},
@@ -47,11 +49,15 @@ TEST(AccordFcl, SamplesRobotsWithTheirWorkpieceAtRandomPoses) {
                 const bool fcl = scene.CollisionFcl(p);
                 if (nous == fcl) continue;
                 ++desaccords;
-                const double distance = scene.DistanceFcl(p);
+                const std::size_t a = std::size_t(p.a), b = std::size_t(p.b);
+                const double notre = DistanceObjets(scene.objets[a], placements[a], scene.objets[b], placements[b], HUGE_VAL);
+                const double sienne = scene.DistanceFcl(p);
                 std::cout << ex.robot << " pose " << pose << " : " << NomObjet(scene.robot, p.a) << " / "
                           << NomObjet(scene.robot, p.b) << (nous ? " en contact" : " sans contact")
-                          << ", distance FCL " << distance << "\n";
-                EXPECT_LE(distance, seuil);
+                          << ", distance " << notre << ", distance FCL " << sienne << "\n";
+                // Our distance is 0 exactly where our facets touch: a miss at 0 is the query's fault.
+                EXPECT_EQ(notre == 0, nous);
+                EXPECT_LE(std::max(notre, sienne), seuil);
             }
         }
         std::cout << ex.robot << " : " << scene.paires.size() << " paires, " << posesEnContact << " poses en contact sur "

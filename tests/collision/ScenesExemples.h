@@ -28,8 +28,10 @@ public:
     void Voyant(int16_t, bool) override {}
 };
 
-inline std::shared_ptr<fcl::BVHModel<fcl::OBBRSSd>> ModeleFcl(const Maillage& m) {
-    auto modele = std::make_shared<fcl::BVHModel<fcl::OBBRSSd>>();
+// The mesh's triangles under FCL's hierarchy of the volumes given.
+template <typename Volume = fcl::OBBRSSd>
+std::shared_ptr<fcl::BVHModel<Volume>> ModeleFcl(const Maillage& m) {
+    auto modele = std::make_shared<fcl::BVHModel<Volume>>();
     std::vector<fcl::Vector3d> points;
     std::vector<fcl::Triangle> triangles;
     for (int32_t i = 0; i < m.NbVertex; ++i) {

@@ -119,8 +119,9 @@ void PoseMillionDeFacettes(benchmark::State& state) {
 BENCHMARK(PoseMillionDeFacettes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The distance of each checked pair at each pose, against FCL's distance
-// over its RSS hierarchies (the volume its distance query is built for).
-void DistanceContreFcl(benchmark::State& state) {
+// over its RSS hierarchies (the volume its distance query is built for). With
+// a ceiling, ours answers only what a caller that stops below it needs.
+void DistanceContreFcl(benchmark::State& state, double plafond, const std::string& nom) {
     essai::SceneExemple scene(kRobot, "Cylindre_D30x60.stl", false);
     const Poses poses = TirerPoses(scene);
     std::vector<std::shared_ptr<fcl::CollisionObjectd>> rss;
@@ -132,14 +133,14 @@ void DistanceContreFcl(benchmark::State& state) {
     double nous = 0, fcl = 0, ecart = 0;
     std::uint64_t allocations = 0, requetes = 0;
     MesurerContreReference(
-        state, "vs_fcl_distance",
+        state, nom,
         [&] {
             const std::uint64_t avant = NombreAllocations();
             nous = 0;
             for (const auto& placements : poses.placements) {
                 for (const PaireObjets& p : scene.paires) {
                     const auto a = std::size_t(p.a), b = std::size_t(p.b);
-                    nous += DistanceObjets(scene.objets[a], placements[a], scene.objets[b], placements[b], HUGE_VAL);
+                    nous += DistanceObjets(scene.objets[a], placements[a], scene.objets[b], placements[b], plafond);
                 }
             }
             allocations += NombreAllocations() - avant;
@@ -158,13 +159,18 @@ void DistanceContreFcl(benchmark::State& state) {
                     fcl += resultat.min_distance;
                 }
             }
-            ecart = std::max(ecart, std::fabs(nous - fcl));
+            if (plafond == HUGE_VAL) ecart = std::max(ecart, std::fabs(nous - fcl));
         });
     state.counters["allocations_par_requete"] = static_cast<double>(allocations) / static_cast<double>(requetes);
-    state.counters["ecart_des_sommes"] = ecart;
+    if (plafond == HUGE_VAL) state.counters["ecart_des_sommes"] = ecart;
     state.counters["paires"] = static_cast<double>(scene.paires.size());
 }
-BENCHMARK(DistanceContreFcl)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DistanceContreFcl, exacte, HUGE_VAL, "vs_fcl_distance")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DistanceContreFcl, plafond_10, 10.0, "vs_fcl_distance_plafond_10")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Building every hierarchy of the robot against reading its meshes.
 void ConstructionContreLecture(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "collision/DistanceTriangles.h"
 #include "collision/Relatif.h"
@@ -12,44 +13,20 @@ namespace tarvel {
 
 namespace {
 
-// An edge axis of two boxes whose directions are this close to parallel is
-// left to the face axes: its length would amplify rounding.
-constexpr double kLongueurAxeMin = 1e-3;
-
-// The relative transform and, per edge axis (a's axis i crossed with b's
-// axis j), the inverse of its length, which depends only on the turn.
-struct Requete {
-    Relatif r;
-    std::array<std::array<double, 3>, 3> inverseLongueur{};  // 0: axis skipped
-};
-
-Requete Preparer(const Repere& a, const Repere& b, double grandeur) {
-    Requete q{Relativement(a, b, grandeur), {}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (std::size_t j = 0; j < 3; ++j) {
-            const double l = std::hypot(q.r.R[i1][j], q.r.R[i2][j]);
-            q.inverseLongueur[i][j] = l >= kLongueurAxeMin ? 1 / l : 0;
-        }
-    }
-    return q;
-}
-
 // A lower bound of the distance between two boxes, a's in its own axes, b's
-// turned by R: the widest gap between their shadows on the line of their
-// centres, the 3 + 3 face axes and the 9 edge axes, less what rounding may
-// have added. It stops once the
-// bound reaches `seuil`.
-double BorneBoites(const NoeudHierarchie& na, const NoeudHierarchie& nb, const Requete& q, double seuil) {
-    const Relatif& r = q.r;
+// turned and moved by r: the widest gap between their shadows on the line of
+// their centres and on the 3 + 3 face axes, less what rounding may have
+// added. The line of the centres comes first: on far boxes it gives nearly
+// their distance, where a fixed axis sees only its share of it. The 9 edge
+// axes of the overlap test set aside only 3 % more pairs of the sample
+// robots, for nine more axes at every pair. Stops once past `seuil`.
+double BorneBoites(const NoeudHierarchie& na, const NoeudHierarchie& nb, const Relatif& r, double seuil) {
     const std::array<double, 3> a = {na.demi.x, na.demi.y, na.demi.z};
     const std::array<double, 3> b = {nb.demi.x, nb.demi.y, nb.demi.z};
     const Vecteur c = Transformer(r, {nb.centre.x, nb.centre.y, nb.centre.z});
     const std::array<double, 3> t = {c.x - na.centre.x, c.y - na.centre.y, c.z - na.centre.z};
     const auto& R = r.R;
     const auto& A = r.absR;
-    // The line of the centres first: on far boxes it is nearly the distance,
-    // where the fixed axes see only their share of it.
     double ecart = 0;
     const double centres = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
     if (centres > 0) {
@@ -65,17 +42,6 @@ double BorneBoites(const NoeudHierarchie& na, const NoeudHierarchie& nb, const R
     for (std::size_t j = 0; j < 3; ++j) {
         const double tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
         ecart = std::max(ecart, std::fabs(tj) - (a[0] * A[0][j] + a[1] * A[1][j] + a[2] * A[2][j] + b[j]));
-    }
-    if (ecart - r.marge >= seuil) return ecart - r.marge;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const std::size_t i1 = (i + 1) % 3, i2 = (i + 2) % 3;
-        for (std::size_t j = 0; j < 3; ++j) {
-            const std::size_t j1 = (j + 1) % 3, j2 = (j + 2) % 3;
-            const double tl = t[i2] * R[i1][j] - t[i1] * R[i2][j];
-            const double ra = a[i1] * A[i2][j] + a[i2] * A[i1][j];
-            const double rb = b[j1] * A[i][j2] + b[j2] * A[i][j1];
-            ecart = std::max(ecart, (std::fabs(tl) - ra - rb - r.marge) * q.inverseLongueur[i][j]);
-        }
     }
     return std::max(0.0, ecart - r.marge);
 }
@@ -105,6 +71,47 @@ Feuilles DistanceFeuilles(const ObjetCollision& a, const NoeudHierarchie& fa, co
     return f;
 }
 
+// A box of a's coordinates: its centre, its unit axes, its half-lengths.
+struct BoiteOrientee {
+    Vecteur centre;
+    std::array<Vecteur, 3> axes;
+    std::array<double, 3> demi;
+};
+
+double Rayon(const BoiteOrientee& b, const Vecteur& u) {
+    return b.demi[0] * std::fabs(ProduitScalaire(u, b.axes[0])) + b.demi[1] * std::fabs(ProduitScalaire(u, b.axes[1])) +
+           b.demi[2] * std::fabs(ProduitScalaire(u, b.axes[2]));
+}
+
+// A lower bound of the distance between a facet and a box, tighter than its
+// leaf's box: a long facet across its box leaves most of it empty. The gaps on
+// the facet's normal, on the line from the box's centre to the facet's, and on
+// the box's axes.
+double BorneFacetteBoite(const Triangle& t, const BoiteOrientee& b, double marge) {
+    std::array<Vecteur, 3> p;
+    for (std::size_t i = 0; i < 3; ++i) p[i] = DifferenceVecteurs(t[i], b.centre);
+    double ecart = 0;
+    const Vecteur n = ProduitVectoriel(DifferenceVecteurs(t[1], t[0]), DifferenceVecteurs(t[2], t[0]));
+    const double nn = std::sqrt(ProduitScalaire(n, n));
+    if (nn > 0) {
+        const Vecteur u = {n.x / nn, n.y / nn, n.z / nn};
+        ecart = std::fabs(ProduitScalaire(u, p[0])) - Rayon(b, u);
+    }
+    const Vecteur g = {p[0].x + p[1].x + p[2].x, p[0].y + p[1].y + p[2].y, p[0].z + p[1].z + p[2].z};
+    const double ng = std::sqrt(ProduitScalaire(g, g));
+    if (ng > 0) {
+        const Vecteur u = {g.x / ng, g.y / ng, g.z / ng};
+        ecart = std::max(ecart, std::min({ProduitScalaire(u, p[0]), ProduitScalaire(u, p[1]), ProduitScalaire(u, p[2])}) -
+                                    Rayon(b, u));
+    }
+    for (std::size_t j = 0; j < 3; ++j) {
+        const double x = ProduitScalaire(b.axes[j], p[0]), y = ProduitScalaire(b.axes[j], p[1]),
+                     z = ProduitScalaire(b.axes[j], p[2]);
+        ecart = std::max({ecart, std::min({x, y, z}) - b.demi[j], -std::max({x, y, z}) - b.demi[j]});
+    }
+    return std::max(0.0, ecart - marge);
+}
+
 struct Visite {
     int32_t a = 0, b = 0;
     double borne = 0;
@@ -118,7 +125,7 @@ struct Visite {
 double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
                       const Repere& placementB, double plafond, PointsProches* points) {
     if (Vide(a) || Vide(b)) return HUGE_VAL;
-    const Requete q = Preparer(placementA, placementB, a.hierarchie->grandeur + b.hierarchie->grandeur);
+    const Relatif r = Relativement(placementA, placementB, a.hierarchie->grandeur + b.hierarchie->grandeur);
     const auto& noeudsA = a.hierarchie->noeuds;
     const auto& noeudsB = b.hierarchie->noeuds;
     double plusProche = plafond, ecarte = HUGE_VAL;
@@ -131,7 +138,7 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
     // A visit replaces itself by at most two: the depths bound the pile.
     std::array<Visite, 2 * kProfondeurMax + 4> pile;
     std::size_t haut = 0;
-    const double racine = BorneBoites(noeudsA[0], noeudsB[0], q, plusProche);
+    const double racine = BorneBoites(noeudsA[0], noeudsB[0], r, plusProche);
     if (!mettreDeCote(racine)) pile[haut++] = {0, 0, racine};
     while (haut > 0 && plusProche > 0) {
         const Visite v = pile[--haut];
@@ -143,7 +150,7 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
         const NoeudHierarchie& nb = noeudsB[static_cast<std::size_t>(v.b)];
         const bool feuilleA = na.nombre > 0, feuilleB = nb.nombre > 0;
         if (feuilleA && feuilleB) {
-            const Feuilles f = DistanceFeuilles(a, na, b, nb, q.r, plusProche);
+            const Feuilles f = DistanceFeuilles(a, na, b, nb, r, plusProche);
             if (!mettreDeCote(f.distance)) {
                 plusProche = f.distance;
                 meilleures = f;
@@ -157,8 +164,26 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
             enfants = {Visite{v.a, nb.premier, 0}, Visite{v.a, nb.premier + 1, 0}};
         }
         for (Visite& e : enfants) {
-            e.borne = BorneBoites(noeudsA[static_cast<std::size_t>(e.a)], noeudsB[static_cast<std::size_t>(e.b)], q,
-                                  plusProche);
+            const NoeudHierarchie& ea = noeudsA[static_cast<std::size_t>(e.a)];
+            const NoeudHierarchie& eb = noeudsB[static_cast<std::size_t>(e.b)];
+            e.borne = BorneBoites(ea, eb, r, plusProche);
+            if (e.borne >= plusProche || (ea.nombre == 1) == (eb.nombre == 1)) continue;
+            if (ea.nombre == 1) {
+                const Vecteur c = Transformer(r, {eb.centre.x, eb.centre.y, eb.centre.z});
+                const BoiteOrientee boite{c,
+                                          {Vecteur{r.R[0][0], r.R[1][0], r.R[2][0]}, Vecteur{r.R[0][1], r.R[1][1], r.R[2][1]},
+                                           Vecteur{r.R[0][2], r.R[1][2], r.R[2][2]}},
+                                          {eb.demi.x, eb.demi.y, eb.demi.z}};
+                const Triangle t = Facette(*a.maillage, a.hierarchie->facettes[static_cast<std::size_t>(ea.premier)]);
+                e.borne = std::max(e.borne, BorneFacetteBoite(t, boite, r.marge));
+            } else {
+                const BoiteOrientee boite{{ea.centre.x, ea.centre.y, ea.centre.z},
+                                          {Vecteur{1, 0, 0}, Vecteur{0, 1, 0}, Vecteur{0, 0, 1}},
+                                          {ea.demi.x, ea.demi.y, ea.demi.z}};
+                Triangle t = Facette(*b.maillage, b.hierarchie->facettes[static_cast<std::size_t>(eb.premier)]);
+                for (Vecteur& v : t) v = Transformer(r, v);
+                e.borne = std::max(e.borne, BorneFacetteBoite(t, boite, r.marge));
+            }
         }
         if (enfants[0].borne < enfants[1].borne) std::swap(enfants[0], enfants[1]);
         for (const Visite& e : enfants) {

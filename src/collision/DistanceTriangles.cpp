@@ -102,8 +102,10 @@ double EcartEntreCentres(const Triangle& s, const Triangle& t) {
 }  // namespace
 
 DistanceTriangles DistanceEntreTriangles(const Triangle& s, const Triangle& t, double seuil) {
-    // The planes first: they settle most pairs of a search for less.
-    const double ecart = std::max({EcartEntreCentres(s, t), EcartAuPlan(s, t), EcartAuPlan(t, s)});
+    // Shadows first: they settle most pairs of a search for less.
+    double ecart = EcartEntreCentres(s, t);
+    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(s, t));
+    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(t, s));
     if (ecart >= seuil) return {ecart, {}, {}};
     const ContactTriangles contact = ContactEntreTriangles(s, t);
     if (contact.contact) return {0, contact.point, contact.point};

@@ -1,7 +1,7 @@
 // Checking whole poses of the largest sample robot with its workpiece against
 // FCL with its hierarchies built beforehand, on the sample workpiece and on a
-// generated million-facet one; and building the hierarchies against reading
-// the same meshes.
+// generated million-facet one; the distances of its pairs against FCL's; and
+// building the hierarchies against reading the same meshes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -112,6 +112,29 @@ double BorneFacetteBoite(const Triangle& t, const BoiteOrientee& b, double marge
     return std::max(0.0, ecart - marge);
 }
 
+// A lower bound for two nodes, stopping once past `seuil`: their boxes', and
+// where one of them is a leaf of one facet and the other is not, that facet's
+// against the other's box.
+double BornePaire(const ObjetCollision& a, const NoeudHierarchie& na, const ObjetCollision& b, const NoeudHierarchie& nb,
+                  const Relatif& r, double seuil) {
+    const double borne = BorneBoites(na, nb, r, seuil);
+    if (borne >= seuil || (na.nombre == 1) == (nb.nombre == 1)) return borne;
+    if (na.nombre == 1) {
+        const BoiteOrientee boite{Transformer(r, {nb.centre.x, nb.centre.y, nb.centre.z}),
+                                  {Vecteur{r.R[0][0], r.R[1][0], r.R[2][0]}, Vecteur{r.R[0][1], r.R[1][1], r.R[2][1]},
+                                   Vecteur{r.R[0][2], r.R[1][2], r.R[2][2]}},
+                                  {nb.demi.x, nb.demi.y, nb.demi.z}};
+        const Triangle t = Facette(*a.maillage, a.hierarchie->facettes[static_cast<std::size_t>(na.premier)]);
+        return std::max(borne, BorneFacetteBoite(t, boite, r.marge));
+    }
+    const BoiteOrientee boite{{na.centre.x, na.centre.y, na.centre.z},
+                              {Vecteur{1, 0, 0}, Vecteur{0, 1, 0}, Vecteur{0, 0, 1}},
+                              {na.demi.x, na.demi.y, na.demi.z}};
+    Triangle t = Facette(*b.maillage, b.hierarchie->facettes[static_cast<std::size_t>(nb.premier)]);
+    for (Vecteur& sommet : t) sommet = Transformer(r, sommet);
+    return std::max(borne, BorneFacetteBoite(t, boite, r.marge));
+}
+
 struct Visite {
     int32_t a = 0, b = 0;
     double borne = 0;
@@ -138,7 +161,7 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
     // A visit replaces itself by at most two: the depths bound the pile.
     std::array<Visite, 2 * kProfondeurMax + 4> pile;
     std::size_t haut = 0;
-    const double racine = BorneBoites(noeudsA[0], noeudsB[0], r, plusProche);
+    const double racine = BornePaire(a, noeudsA[0], b, noeudsB[0], r, plusProche);
     if (!mettreDeCote(racine)) pile[haut++] = {0, 0, racine};
     while (haut > 0 && plusProche > 0) {
         const Visite v = pile[--haut];
@@ -164,26 +187,8 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
             enfants = {Visite{v.a, nb.premier, 0}, Visite{v.a, nb.premier + 1, 0}};
         }
         for (Visite& e : enfants) {
-            const NoeudHierarchie& ea = noeudsA[static_cast<std::size_t>(e.a)];
-            const NoeudHierarchie& eb = noeudsB[static_cast<std::size_t>(e.b)];
-            e.borne = BorneBoites(ea, eb, r, plusProche);
-            if (e.borne >= plusProche || (ea.nombre == 1) == (eb.nombre == 1)) continue;
-            if (ea.nombre == 1) {
-                const Vecteur c = Transformer(r, {eb.centre.x, eb.centre.y, eb.centre.z});
-                const BoiteOrientee boite{c,
-                                          {Vecteur{r.R[0][0], r.R[1][0], r.R[2][0]}, Vecteur{r.R[0][1], r.R[1][1], r.R[2][1]},
-                                           Vecteur{r.R[0][2], r.R[1][2], r.R[2][2]}},
-                                          {eb.demi.x, eb.demi.y, eb.demi.z}};
-                const Triangle t = Facette(*a.maillage, a.hierarchie->facettes[static_cast<std::size_t>(ea.premier)]);
-                e.borne = std::max(e.borne, BorneFacetteBoite(t, boite, r.marge));
-            } else {
-                const BoiteOrientee boite{{ea.centre.x, ea.centre.y, ea.centre.z},
-                                          {Vecteur{1, 0, 0}, Vecteur{0, 1, 0}, Vecteur{0, 0, 1}},
-                                          {ea.demi.x, ea.demi.y, ea.demi.z}};
-                Triangle t = Facette(*b.maillage, b.hierarchie->facettes[static_cast<std::size_t>(eb.premier)]);
-                for (Vecteur& v : t) v = Transformer(r, v);
-                e.borne = std::max(e.borne, BorneFacetteBoite(t, boite, r.marge));
-            }
+            e.borne = BornePaire(a, noeudsA[static_cast<std::size_t>(e.a)], b, noeudsB[static_cast<std::size_t>(e.b)], r,
+                                 plusProche);
         }
         if (enfants[0].borne < enfants[1].borne) std::swap(enfants[0], enfants[1]);
         for (const Visite& e : enfants) {

@@ -1,10 +1,12 @@
 // Our distances against FCL's on every sample robot with its workpiece, every
 // checked pair at many random poses (ten thousand unless given): prints the
 // largest differences against a billionth of each robot's reach, and exits
-// with 1 when one goes past it.
-//   accord_distances_fcl [POSES]
+// with 1 when one goes past it. A robot file named after the count runs that
+// robot alone (the robots can then run side by side).
+//   accord_distances_fcl [POSES [ROBOT]]
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "collision/AccordDistances.h"
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
                     {"BrasRail7.dat", "Cylindre_D30x60.stl"}};
     bool accord = true;
     for (const auto& ex : exemples) {
+        if (argc > 2 && argv[2] != std::string(ex.robot)) continue;
         essai::SceneExemple scene(ex.robot, ex.piece, true);
         const essai::AccordDistances r = essai::ComparerDistances(scene, poses, 20, 2024);
         const bool ok = r.ecartFcl <= r.seuil && r.ecartPoints <= r.seuil && r.ecartSurMaillage <= r.seuil &&

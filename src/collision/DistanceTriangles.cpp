@@ -87,26 +87,41 @@ double EcartAuPlan(const Triangle& s, const Triangle& t) {
 }
 
 // The gap between the two triangles' shadows on the line of their centres:
-// on far triangles nearly their distance.
+// on far triangles nearly their distance. Measured from s[0], as the plane's.
 double EcartEntreCentres(const Triangle& s, const Triangle& t) {
-    const Vecteur d = {t[0].x + t[1].x + t[2].x - s[0].x - s[1].x - s[2].x,
-                       t[0].y + t[1].y + t[2].y - s[0].y - s[1].y - s[2].y,
-                       t[0].z + t[1].z + t[2].z - s[0].z - s[1].z - s[2].z};
+    std::array<Vecteur, 3> ps, pt;
+    for (std::size_t i = 0; i < 3; ++i) {
+        ps[i] = DifferenceVecteurs(s[i], s[0]);
+        pt[i] = DifferenceVecteurs(t[i], s[0]);
+    }
+    const Vecteur d = {pt[0].x + pt[1].x + pt[2].x - ps[1].x - ps[2].x, pt[0].y + pt[1].y + pt[2].y - ps[1].y - ps[2].y,
+                       pt[0].z + pt[1].z + pt[2].z - ps[1].z - ps[2].z};
     const double n = std::sqrt(ProduitScalaire(d, d));
     if (!(n > 0)) return 0;
-    const double haut = std::max({ProduitScalaire(d, s[0]), ProduitScalaire(d, s[1]), ProduitScalaire(d, s[2])});
-    const double bas = std::min({ProduitScalaire(d, t[0]), ProduitScalaire(d, t[1]), ProduitScalaire(d, t[2])});
+    const double haut = std::max({0.0, ProduitScalaire(d, ps[1]), ProduitScalaire(d, ps[2])});
+    const double bas = std::min({ProduitScalaire(d, pt[0]), ProduitScalaire(d, pt[1]), ProduitScalaire(d, pt[2])});
     return (bas - haut) / n;
+}
+
+// More than the shadows' rounding, which grows with the vertices' spread from
+// s[0]: so touching triangles are never set aside by a shadow.
+double MargeDesOmbres(const Triangle& s, const Triangle& t) {
+    double etendue = 0;
+    for (const Vecteur* v : {&s[1], &s[2], &t[0], &t[1], &t[2]}) {
+        etendue += std::fabs(v->x - s[0].x) + std::fabs(v->y - s[0].y) + std::fabs(v->z - s[0].z);
+    }
+    return 1e-13 * etendue;
 }
 
 }  // namespace
 
 DistanceTriangles DistanceEntreTriangles(const Triangle& s, const Triangle& t, double seuil) {
     // Shadows first: they settle most pairs of a search for less.
-    double ecart = EcartEntreCentres(s, t);
-    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(s, t));
-    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(t, s));
-    if (ecart >= seuil) return {ecart, {}, {}};
+    const double marge = MargeDesOmbres(s, t);
+    double ecart = EcartEntreCentres(s, t) - marge;
+    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(s, t) - marge);
+    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(t, s) - marge);
+    if (ecart >= seuil && ecart > 0) return {ecart, {}, {}};
     const ContactTriangles contact = ContactEntreTriangles(s, t);
     if (contact.contact) return {0, contact.point, contact.point};
     Proches r;

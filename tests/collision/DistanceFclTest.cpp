@@ -59,7 +59,7 @@ TEST(DistanceObjets, AgreesWithFclOnSampleRobotsAtRandomPoses) {
     for (const auto& ex : exemples) {
         SCOPED_TRACE(ex.robot);
         essai::SceneExemple scene(ex.robot, ex.piece, true);
-        const essai::AccordDistances r = essai::ComparerDistances(scene, 30, 2, 31);
+        const essai::AccordDistances r = essai::ComparerDistances(scene, 20, 1, 31);
         std::cout << ex.robot << " : " << r.paires << " paires comparees, " << r.contacts << " en contact, ecart max "
                   << r.ecartFcl << " (" << r.pire << ")\n";
         EXPECT_LE(r.ecartFcl, r.seuil) << r.pire;

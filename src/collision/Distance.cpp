@@ -101,8 +101,9 @@ double BorneFacetteBoite(const Triangle& t, const BoiteOrientee& b, double marge
     const double ng = std::sqrt(ProduitScalaire(g, g));
     if (ng > 0) {
         const Vecteur u = {g.x / ng, g.y / ng, g.z / ng};
-        ecart = std::max(ecart, std::min({ProduitScalaire(u, p[0]), ProduitScalaire(u, p[1]), ProduitScalaire(u, p[2])}) -
-                                    Rayon(b, u));
+        ecart =
+            std::max(ecart, std::min({ProduitScalaire(u, p[0]), ProduitScalaire(u, p[1]), ProduitScalaire(u, p[2])}) -
+                                Rayon(b, u));
     }
     for (std::size_t j = 0; j < 3; ++j) {
         const double x = ProduitScalaire(b.axes[j], p[0]), y = ProduitScalaire(b.axes[j], p[1]),
@@ -115,8 +116,8 @@ double BorneFacetteBoite(const Triangle& t, const BoiteOrientee& b, double marge
 // A lower bound for two nodes, stopping once past `seuil`: their boxes', and
 // where one of them is a leaf of one facet and the other is not, that facet's
 // against the other's box.
-double BornePaire(const ObjetCollision& a, const NoeudHierarchie& na, const ObjetCollision& b, const NoeudHierarchie& nb,
-                  const Relatif& r, double seuil) {
+double BornePaire(const ObjetCollision& a, const NoeudHierarchie& na, const ObjetCollision& b,
+                  const NoeudHierarchie& nb, const Relatif& r, double seuil) {
     const double borne = BorneBoites(na, nb, r, seuil);
     if (borne >= seuil || (na.nombre == 1) == (nb.nombre == 1)) return borne;
     if (na.nombre == 1) {
@@ -187,8 +188,8 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
             enfants = {Visite{v.a, nb.premier, 0}, Visite{v.a, nb.premier + 1, 0}};
         }
         for (Visite& e : enfants) {
-            e.borne = BornePaire(a, noeudsA[static_cast<std::size_t>(e.a)], b, noeudsB[static_cast<std::size_t>(e.b)], r,
-                                 plusProche);
+            e.borne = BornePaire(a, noeudsA[static_cast<std::size_t>(e.a)], b, noeudsB[static_cast<std::size_t>(e.b)],
+                                 r, plusProche);
         }
         if (enfants[0].borne < enfants[1].borne) std::swap(enfants[0], enfants[1]);
         for (const Visite& e : enfants) {

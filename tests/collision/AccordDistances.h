@@ -18,14 +18,14 @@
 namespace tarvel::essai {
 
 struct AccordDistances {
-    double seuil = 0;                    // 1e-9 of the robot's reach
-    long paires = 0, contacts = 0;       // pairs compared over all poses, those in contact
-    double ecartFcl = 0;                 // largest |ours - FCL's|
-    double ecartPoints = 0;              // largest |distance of the two points - ours|
-    double ecartSurMaillage = 0;         // largest distance of a point from its mesh (poses checked so)
-    double ecartPlafond = 0;             // largest breach of the ceiling's promise
-    long contactsSansZero = 0;           // ContactObjets and distance 0 disagreeing
-    std::string pire;                    // the worst case against FCL
+    double seuil = 0;               // 1e-9 of the robot's reach
+    long paires = 0, contacts = 0;  // pairs compared over all poses, those in contact
+    double ecartFcl = 0;            // largest |ours - FCL's|
+    double ecartPoints = 0;         // largest |distance of the two points - ours|
+    double ecartSurMaillage = 0;    // largest distance of a point from its mesh (poses checked so)
+    double ecartPlafond = 0;        // largest breach of the ceiling's promise
+    long contactsSansZero = 0;      // ContactObjets and distance 0 disagreeing
+    std::string pire;               // the worst case against FCL
 };
 
 // The distance from p to the mesh placed by `placement`, facet by facet.

@@ -50,7 +50,8 @@ TEST(AccordFcl, SamplesRobotsWithTheirWorkpieceAtRandomPoses) {
                 if (nous == fcl) continue;
                 ++desaccords;
                 const std::size_t a = std::size_t(p.a), b = std::size_t(p.b);
-                const double notre = DistanceObjets(scene.objets[a], placements[a], scene.objets[b], placements[b], HUGE_VAL);
+                const double notre =
+                    DistanceObjets(scene.objets[a], placements[a], scene.objets[b], placements[b], HUGE_VAL);
                 const double sienne = scene.DistanceFcl(p);
                 std::cout << ex.robot << " pose " << pose << " : " << NomObjet(scene.robot, p.a) << " / "
                           << NomObjet(scene.robot, p.b) << (nous ? " en contact" : " sans contact")

@@ -22,7 +22,9 @@ TEST(DistanceEntreTriangles, AgreesWithFclOnRandomTriangles) {
     auto triangle = [&](double taille) {
         const Vecteur c{u(gen), u(gen), u(gen)};
         Triangle t;
-        for (Vecteur& v : t) v = {c.x + taille * (u(gen) - 0.5), c.y + taille * (u(gen) - 0.5), c.z + taille * (u(gen) - 0.5)};
+        for (Vecteur& v : t) {
+            v = {c.x + taille * (u(gen) - 0.5), c.y + taille * (u(gen) - 0.5), c.z + taille * (u(gen) - 0.5)};
+        }
         return t;
     };
     int croises = 0;

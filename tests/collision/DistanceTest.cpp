@@ -21,7 +21,7 @@ const double kR = std::sqrt(0.5);
 
 struct Cas {
     const char* nom;
-    Repere b;        // the second unit cube's placement, the first at the origin
+    Repere b;  // the second unit cube's placement, the first at the origin
     double distance;
     Vecteur pa, pb;  // NaN where not unique
 };

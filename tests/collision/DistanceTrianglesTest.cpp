@@ -22,10 +22,12 @@ const Triangle kLoin = {{{M, M, 2 * M}, {M + 3, M, 2 * M + 3}, {M, M + 3, 2 * M 
 const Vecteur kFlou = {kInconnu, kInconnu, kInconnu};
 
 const Cas kCas[] = {
-    {"sommet au-dessus de la face", kBase, {{{0.5, 0.5, 3}, {0.5, 0.5, 5}, {1, 0.5, 5}}}, 3, {0.5, 0.5, 0}, {0.5, 0.5, 3}},
+    {"sommet au-dessus de la face", kBase, {{{0.5, 0.5, 3}, {0.5, 0.5, 5}, {1, 0.5, 5}}}, 3, {0.5, 0.5, 0},
+     {0.5, 0.5, 3}},
     {"sommet sous la face, de biais", kBase, {{{0.5, 1, -2}, {-4, 1, -9}, {3, 6, -9}}}, 2, {0.5, 1, 0}, {0.5, 1, -2}},
     {"aretes paralleles", kBase, {{{0, -1, 1}, {2, -1, 1}, {1, -3, 1}}}, std::sqrt(2.0), kFlou, kFlou},
-    {"aretes gauches", {{{0, 0, 0}, {2, 0, 0}, {1, 0, -2}}}, {{{1, -1, 1}, {1, 1, 1}, {1, 0, 3}}}, 1, {1, 0, 0}, {1, 0, 1}},
+    {"aretes gauches", {{{0, 0, 0}, {2, 0, 0}, {1, 0, -2}}}, {{{1, -1, 1}, {1, 1, 1}, {1, 0, 3}}}, 1, {1, 0, 0},
+     {1, 0, 1}},
     {"faces paralleles en regard", kBase, {{{0, 0, 4}, {1, 0, 4}, {0, 1, 4}}}, 4, kFlou, kFlou},
     {"coplanaires separes", kBase, {{{3, 0, 0}, {4, 0, 0}, {3, 1, 0}}}, 1, {2, 0, 0}, {3, 0, 0}},
     {"traversee", kBase, {{{0.5, 0.5, -1}, {0.5, 0.5, 1}, {1.5, 0.5, 1}}}, 0, kFlou, kFlou},
@@ -44,8 +46,9 @@ const Cas kCas[] = {
     {"point sur la face", kBase, {{{0.5, 0.5, 0}, {0.5, 0.5, 0}, {0.5, 0.5, 0}}}, 0, {0.5, 0.5, 0}, {0.5, 0.5, 0}},
     {"point hors du triangle, face au coin", kBase, {{{-3, -4, 0}, {-3, -4, 0}, {-3, -4, 0}}}, 5, {0, 0, 0},
      {-3, -4, 0}},
-    {"loin : sommet sur la face", kLoin, {{{M + 1, M + 1, 2 * M + 2}, {M + 1, M + 1, 2 * M + 9}, {M + 2, M, 2 * M + 9}}},
-     0, {M + 1, M + 1, 2 * M + 2}, {M + 1, M + 1, 2 * M + 2}},
+    {"loin : sommet sur la face", kLoin,
+     {{{M + 1, M + 1, 2 * M + 2}, {M + 1, M + 1, 2 * M + 9}, {M + 2, M, 2 * M + 9}}}, 0, {M + 1, M + 1, 2 * M + 2},
+     {M + 1, M + 1, 2 * M + 2}},
     {"loin : sommet a un pas de la face", kLoin,
      {{{M + 1, M + 1, std::nextafter(2 * M + 2, 3 * M)}, {M + 1, M + 1, 2 * M + 9}, {M + 2, M, 2 * M + 9}}},
      (std::nextafter(2 * M + 2, 3 * M) - (2 * M + 2)) / std::sqrt(3.0), kFlou, kFlou},

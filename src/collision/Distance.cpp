@@ -10,32 +10,55 @@
 #include "collision/Relatif.h"
 
 namespace tarvel {
-
+long gFeuilles, gNoeuds;
 namespace {
 
+using Trois = std::array<double, 3>;
+
+// The gap of two boxes' shadows on the line from the smaller one's centre to
+// the nearest point of the larger one (t: b's centre from a's, in a's axes;
+// b's axes the columns of R): the larger box's shadow ends at that point, so
+// for a small box far from a large one this is nearly their distance. 0 when
+// the centre lies in the other box.
+double LigneDuCentre(const Trois& a, const Trois& b, const Trois& t, const std::array<Trois, 3>& R) {
+    Trois d{};
+    if (a[0] + a[1] + a[2] >= b[0] + b[1] + b[2]) {
+        for (std::size_t i = 0; i < 3; ++i) d[i] = t[i] - std::clamp(t[i], -a[i], a[i]);
+        const double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+        if (!(n > 0)) return 0;
+        double rb = 0;
+        for (std::size_t j = 0; j < 3; ++j) rb += b[j] * std::fabs(d[0] * R[0][j] + d[1] * R[1][j] + d[2] * R[2][j]);
+        return n - rb / n;
+    }
+    for (std::size_t j = 0; j < 3; ++j) {
+        const double s = -(t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j]);  // a's centre in b's axes
+        d[j] = s - std::clamp(s, -b[j], b[j]);
+    }
+    const double n = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(n > 0)) return 0;
+    double ra = 0;
+    for (std::size_t i = 0; i < 3; ++i) ra += a[i] * std::fabs(R[i][0] * d[0] + R[i][1] * d[1] + R[i][2] * d[2]);
+    return n - ra / n;
+}
+
 // A lower bound of the distance between two boxes, a's in its own axes, b's
-// turned and moved by r: the widest gap between their shadows on the line of
-// their centres and on the 3 + 3 face axes, less what rounding may have
-// added. The line of the centres comes first: on far boxes it gives nearly
-// their distance, where a fixed axis sees only its share of it. The 9 edge
-// axes of the overlap test set aside only 3 % more pairs of the sample
-// robots, for nine more axes at every pair. Stops once past `seuil`.
+// turned and moved by r: the widest gap between their shadows on the line
+// from one's centre to the other (above) and on the 3 + 3 face axes, less
+// what rounding may have added. That line comes first: on far boxes it gives
+// nearly their distance, where a fixed axis sees only its share of it. On
+// the largest sample robot the line of the two centres reached 10 % fewer
+// leaf pairs but took 1.5 times as long, and the two together gained nothing
+// on this one alone. The 9 edge axes of the overlap test set aside only 3 %
+// more pairs, for nine more axes at every pair. Stops once past `seuil`.
 double BorneBoites(const NoeudHierarchie& na, const NoeudHierarchie& nb, const Relatif& r, double seuil) {
-    const std::array<double, 3> a = {na.demi.x, na.demi.y, na.demi.z};
-    const std::array<double, 3> b = {nb.demi.x, nb.demi.y, nb.demi.z};
+    const Trois a = {na.demi.x, na.demi.y, na.demi.z};
+    const Trois b = {nb.demi.x, nb.demi.y, nb.demi.z};
     const Vecteur c = Transformer(r, {nb.centre.x, nb.centre.y, nb.centre.z});
-    const std::array<double, 3> t = {c.x - na.centre.x, c.y - na.centre.y, c.z - na.centre.z};
+    const Trois t = {c.x - na.centre.x, c.y - na.centre.y, c.z - na.centre.z};
     const auto& R = r.R;
     const auto& A = r.absR;
-    double ecart = 0;
-    const double centres = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
-    if (centres > 0) {
-        const std::array<double, 3> u = {t[0] / centres, t[1] / centres, t[2] / centres};
-        double rb = 0;
-        for (std::size_t j = 0; j < 3; ++j) rb += b[j] * std::fabs(u[0] * R[0][j] + u[1] * R[1][j] + u[2] * R[2][j]);
-        ecart = centres - (a[0] * std::fabs(u[0]) + a[1] * std::fabs(u[1]) + a[2] * std::fabs(u[2])) - rb;
-        if (ecart - r.marge >= seuil) return ecart - r.marge;
-    }
+    double ecart = LigneDuCentre(a, b, t, R);
+    if (ecart - r.marge >= seuil) return ecart - r.marge;
     for (std::size_t i = 0; i < 3; ++i) {
         ecart = std::max(ecart, std::fabs(t[i]) - (a[i] + b[0] * A[i][0] + b[1] * A[i][1] + b[2] * A[i][2]));
     }
@@ -174,6 +197,7 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
         const NoeudHierarchie& nb = noeudsB[static_cast<std::size_t>(v.b)];
         const bool feuilleA = na.nombre > 0, feuilleB = nb.nombre > 0;
         if (feuilleA && feuilleB) {
+            ++gFeuilles;
             const Feuilles f = DistanceFeuilles(a, na, b, nb, r, plusProche);
             if (!mettreDeCote(f.distance)) {
                 plusProche = f.distance;
@@ -188,6 +212,7 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
             enfants = {Visite{v.a, nb.premier, 0}, Visite{v.a, nb.premier + 1, 0}};
         }
         for (Visite& e : enfants) {
+++gNoeuds;
             e.borne = BornePaire(a, noeudsA[static_cast<std::size_t>(e.a)], b, noeudsB[static_cast<std::size_t>(e.b)],
                                  r, plusProche);
         }

@@ -10,7 +10,7 @@
 #include "collision/Relatif.h"
 
 namespace tarvel {
-long gFeuilles, gNoeuds;
+
 namespace {
 
 using Trois = std::array<double, 3>;
@@ -46,10 +46,10 @@ double LigneDuCentre(const Trois& a, const Trois& b, const Trois& t, const std::
 // from one's centre to the other (above) and on the 3 + 3 face axes, less
 // what rounding may have added. That line comes first: on far boxes it gives
 // nearly their distance, where a fixed axis sees only its share of it. On
-// the largest sample robot the line of the two centres reached 10 % fewer
-// leaf pairs but took 1.5 times as long, and the two together gained nothing
-// on this one alone. The 9 edge axes of the overlap test set aside only 3 %
-// more pairs, for nine more axes at every pair. Stops once past `seuil`.
+// the largest sample robot the line of the two centres reached 1.8 times the
+// leaf pairs, and both lines together as many as this one. The 9 edge
+// axes of the overlap test set aside only 3 % more pairs, for nine more axes
+// at every pair. Stops once past `seuil`.
 double BorneBoites(const NoeudHierarchie& na, const NoeudHierarchie& nb, const Relatif& r, double seuil) {
     const Trois a = {na.demi.x, na.demi.y, na.demi.z};
     const Trois b = {nb.demi.x, nb.demi.y, nb.demi.z};
@@ -197,7 +197,6 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
         const NoeudHierarchie& nb = noeudsB[static_cast<std::size_t>(v.b)];
         const bool feuilleA = na.nombre > 0, feuilleB = nb.nombre > 0;
         if (feuilleA && feuilleB) {
-            ++gFeuilles;
             const Feuilles f = DistanceFeuilles(a, na, b, nb, r, plusProche);
             if (!mettreDeCote(f.distance)) {
                 plusProche = f.distance;
@@ -212,7 +211,6 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
             enfants = {Visite{v.a, nb.premier, 0}, Visite{v.a, nb.premier + 1, 0}};
         }
         for (Visite& e : enfants) {
-++gNoeuds;
             e.borne = BornePaire(a, noeudsA[static_cast<std::size_t>(e.a)], b, noeudsB[static_cast<std::size_t>(e.b)],
                                  r, plusProche);
         }

@@ -7,7 +7,6 @@
 #include "gl/InitOpenGL.h"
 #include "gl/ListesAffichage.h"
 #include "kinematics/PlacementDessin.h"
-#include "kinematics/PlacementsMonde.h"
 
 namespace tarvel {
 
@@ -122,7 +121,7 @@ void Dessiner_Element(const Element& element) {
     Multiplier(p.apres);
 }
 
-void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
+void Dessiner_Scene(const Etat& etat, const OptionsScene& options, PlacementsRobot& placements) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -135,7 +134,6 @@ void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
     glPolygonOffset(1, 2);
     if (options.vecteurs) Vecteurs(etat.repereOutil);
     if (options.trajectoire) DessinerTrajectoire(etat.trajectoire);
-    PlacementsRobot placements;
     PlacerElements(etat.robot, placements);
     if (!etat.PieceSaisie) Dessiner_Piece(etat, placements.fin);
     DessinerRobot(etat, placements);

@@ -4,6 +4,7 @@
 // walk the collision control places its objects with (PlacementsMonde), so
 // the robot is drawn exactly where it is checked. Plain OpenGL 1.1 + GLU into
 // the current context; the caller shows the frame.
+#include "kinematics/PlacementsMonde.h"
 #include "session/Etat.h"
 
 namespace tarvel {
@@ -23,8 +24,10 @@ struct OptionsScene {
 // from the axes as the control works them out, on the side: the robot is only
 // read. An element index outside the elements is skipped; the frame is always
 // finished and the model-view matrix left at the identity. The objects last
-// found in contact by the collision control are drawn in red.
-void Dessiner_Scene(const Etat& etat, const OptionsScene& options);
+// found in contact by the collision control are drawn in red. `placements`
+// is the walk's storage, kept by the caller so that a frame allocates nothing
+// once it has the robot's size.
+void Dessiner_Scene(const Etat& etat, const OptionsScene& options, PlacementsRobot& placements);
 
 // The chooser's preview, which shows the main chain alone: places the element
 // by its Type_axe in the current matrix and calls its list; an empty mesh is

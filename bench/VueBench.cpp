@@ -89,17 +89,19 @@ Etat EtatRobot(int n) {
 
 const OptionsScene kOptions{Camera::Standard, true, true, 1920, 1080};
 
-void Image(Etat& etat) {
-    Dessiner_Scene(etat, kOptions);
+// `placements` is reused from frame to frame, as the view keeps its own.
+void Image(Etat& etat, PlacementsRobot& placements) {
+    Dessiner_Scene(etat, kOptions, placements);
     glFinish();
 }
 
 void ImageRobot(benchmark::State& state) {
     ContexteHorsEcran contexte;
     Etat etat = EtatRobot(static_cast<int>(state.range(0)));
+    PlacementsRobot placements;
     state.SetLabel(etat.robot.Nom);
     MesurerContreReference(
-        state, "vs_effacement", [&] { Image(etat); },
+        state, "vs_effacement", [&] { Image(etat, placements); },
         [] {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             glFinish();
@@ -110,6 +112,7 @@ BENCHMARK(ImageRobot)->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMilli
 void PasInterpolation(benchmark::State& state) {
     ContexteHorsEcran contexte;
     Etat etat = EtatRobot(static_cast<int>(state.range(0)));
+    PlacementsRobot placements;
     state.SetLabel(etat.robot.Nom);
     // Mesa allocates inside a frame: the step's own share is the difference.
     std::uint64_t allocations = 0, allocationsImage = 0;
@@ -123,13 +126,13 @@ void PasInterpolation(benchmark::State& state) {
             }
             ActualiserValeursDependantes(etat.robot);
             etat.repereOutil = CalculRepereOutil(etat.robot);
-            Image(etat);
+            Image(etat, placements);
             allocations += NombreAllocations() - avant;
             ++pas;
         },
         [&] {
             const std::uint64_t avant = NombreAllocations();
-            Image(etat);
+            Image(etat, placements);
             allocationsImage += NombreAllocations() - avant;
         });
     state.counters["allocations_par_pas"] = pas ? static_cast<double>(allocations) / pas : 0;
@@ -155,6 +158,7 @@ public:
 void PasControleCollisions(benchmark::State& state) {
     ContexteHorsEcran contexte;
     Etat etat = EtatRobot(3);
+    PlacementsRobot placements;
     state.SetLabel(etat.robot.Nom);
     IhmEnregistreur ihm;
     ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
@@ -174,7 +178,7 @@ void PasControleCollisions(benchmark::State& state) {
             contacts += CollisionAuPas(etat, pas, muet) ? 1 : 0;
             allocations += NombreAllocations() - avant;
         },
-        [&] { Image(etat); });
+        [&] { Image(etat, placements); });
     state.counters["allocations_par_pas"] = pas ? static_cast<double>(allocations) / pas : 0;
     state.counters["pas_en_contact"] = contacts;
     state.counters["paires"] = static_cast<double>(etat.collisions.pairesMouvement.size());

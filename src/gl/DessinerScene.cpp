@@ -52,19 +52,6 @@ void VueEtDecalage(const Vue& v, const OptionsScene& o) {
     }
 }
 
-// Places the element by its Type_axe in the current matrix and draws it; an
-// empty mesh is skipped with its placement.
-template <class Tracer>
-void PlacerEtTracer(const Element& element, Tracer&& tracer) {
-    if (element.maillage->NbVertex <= 0) return;
-    PlacementDessin p = PlacerElementDessin(element);
-    glPushMatrix();
-    Multiplier(p.pendant);
-    tracer(element);
-    glPopMatrix();
-    Multiplier(p.apres);
-}
-
 void Segment(const Vecteur& a, const Vecteur& b) {
     glVertex3d(a.x, a.y, a.z);
     glVertex3d(b.x, b.y, b.z);
@@ -92,12 +79,11 @@ bool EnContact(const Etat& etat, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < rouges.size() && rouges[static_cast<std::size_t>(i)] != 0;
 }
 
-void Dessiner_Piece(const Etat& etat) {
+void Dessiner_Piece(const Etat& etat, const Repere& fin) {
     const Element& p = etat.Piece;
     if (p.maillage->NbVertex == 0) return;
     glPushMatrix();
-    glTranslated(p.Origine.x, p.Origine.y, p.Origine.z);
-    glRotated(p.Valeur, p.vecteur.x, p.vecteur.y, p.vecteur.z);
+    Multiplier(PlacementPiece(p, etat.PieceSaisie, fin));
     if (EnContact(etat, etat.robot.DernierElement() + 1)) {
         Tracer_Facettes(p, etat.ModeAffichage, kRougeContact);
     } else {
@@ -106,39 +92,36 @@ void Dessiner_Piece(const Etat& etat) {
     glPopMatrix();
 }
 
-bool EstElement(const Robot& r, int i) {
-    return i >= 0 && i <= r.DernierElement();
-}
-
-void DessinerSiElement(const Etat& etat, int i) {
-    if (!EstElement(etat.robot, i)) return;
-    if (EnContact(etat, i)) {
-        PlacerEtTracer(etat.robot.Elt(i),
-                       [&](const Element& e) { Tracer_Facettes(e, etat.ModeAffichage, kRougeContact); });
-    } else {
-        Dessiner_Element(etat.robot.Elt(i));
-    }
-}
-
-// Associated elements and jacks are drawn in the frame of the element that
-// names them.
-void ParcourirRobot(const Etat& etat) {
-    const Robot& r = etat.robot;
-    for (int i = 0; i <= r.Element_Principaux && EstElement(r, i); ++i) {
-        const Element& e = r.Elt(i);
-        DessinerSiElement(etat, i);
-        if (e.Element_Associe != 0) DessinerSiElement(etat, e.Element_Associe);
-        if (e.Connexion_Verin != 0) DessinerSiElement(etat, e.Connexion_Verin);
+// Every element where the collision control's walk puts it, so that what is
+// seen is what is checked.
+void DessinerRobot(const Etat& etat, const PlacementsRobot& p) {
+    for (std::size_t k = 0; k < p.dessine.size(); ++k) {
+        if (p.dessine[k] == 0) continue;
+        const Element& e = etat.robot.Elements[k];
+        glPushMatrix();
+        Multiplier(p.maillage[k]);
+        if (EnContact(etat, static_cast<int>(k))) {
+            Tracer_Facettes(e, etat.ModeAffichage, kRougeContact);
+        } else {
+            glCallList(static_cast<GLuint>(e.NumeroListe));
+        }
+        glPopMatrix();
     }
 }
 
 }  // namespace
 
 void Dessiner_Element(const Element& element) {
-    PlacerEtTracer(element, [](const Element& e) { glCallList(static_cast<GLuint>(e.NumeroListe)); });
+    if (element.maillage->NbVertex <= 0) return;
+    const PlacementDessin p = PlacerElementDessin(element);
+    glPushMatrix();
+    Multiplier(p.pendant);
+    glCallList(static_cast<GLuint>(element.NumeroListe));
+    glPopMatrix();
+    Multiplier(p.apres);
 }
 
-void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
+void Dessiner_Scene(const Etat& etat, const OptionsScene& options, PlacementsRobot& placements) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -151,9 +134,10 @@ void Dessiner_Scene(const Etat& etat, const OptionsScene& options) {
     glPolygonOffset(1, 2);
     if (options.vecteurs) Vecteurs(etat.repereOutil);
     if (options.trajectoire) DessinerTrajectoire(etat.trajectoire);
-    if (!etat.PieceSaisie) Dessiner_Piece(etat);
-    ParcourirRobot(etat);
-    if (etat.PieceSaisie) Dessiner_Piece(etat);
+    PlacerElements(etat.robot, placements);
+    if (!etat.PieceSaisie) Dessiner_Piece(etat, placements.fin);
+    DessinerRobot(etat, placements);
+    if (etat.PieceSaisie) Dessiner_Piece(etat, placements.fin);
     glLoadIdentity();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// One frame of the scene: grid, tool-frame vectors, the robot walked element
-// by element (each placed in the frame the ones before it left), and the
-// workpiece, at the start of the walk or, held by the gripper, at its end.
-// Plain OpenGL 1.1 + GLU into the current context; the caller shows the frame.
+// One frame of the scene: grid, tool-frame vectors, the robot's elements and
+// the workpiece, loose or held by the gripper. Every placement comes from the
+// walk the collision control places its objects with (PlacementsMonde), so
+// the robot is drawn exactly where it is checked. Plain OpenGL 1.1 + GLU into
+// the current context; the caller shows the frame.
+#include "kinematics/PlacementsMonde.h"
 #include "session/Etat.h"
 
 namespace tarvel {
@@ -18,16 +20,18 @@ struct OptionsScene {
     bool trajectoire = false;      // the tool's path of the last run or check
 };
 
-// Reads the robot as it is: the values of computed axes, associated elements
-// and jacks are brought up to date by whoever changed the axes
-// (ActualiserValeursDependantes). An element index outside the elements is
-// skipped; the frame is always finished and the model-view matrix left at the
-// identity. The objects last found in contact by the collision control are
-// drawn in red.
-void Dessiner_Scene(const Etat& etat, const OptionsScene& options);
+// The values of computed axes, associated elements and jacks are worked out
+// from the axes as the control works them out, on the side: the robot is only
+// read. An element index outside the elements is skipped; the frame is always
+// finished and the model-view matrix left at the identity. The objects last
+// found in contact by the collision control are drawn in red. `placements`
+// is the walk's storage, kept by the caller so that a frame allocates nothing
+// once it has the robot's size.
+void Dessiner_Scene(const Etat& etat, const OptionsScene& options, PlacementsRobot& placements);
 
-// Places the element by its Type_axe in the current matrix and calls its list;
-// an empty mesh is skipped with its placement.
+// The chooser's preview, which shows the main chain alone: places the element
+// by its Type_axe in the current matrix and calls its list; an empty mesh is
+// skipped with its placement.
 void Dessiner_Element(const Element& element);
 
 }  // namespace tarvel

@@ -4,7 +4,8 @@
 // element its Equivalence_Axe names, and a jack's cylinder and rod turn with
 // the axis that drives it. The window brings these up to date before each
 // frame it asks for, and set-up and the gripper after they change values; the
-// drawing only reads them.
+// drawing and the collision control work them out on the side, from the axes
+// (PlacementsMonde).
 #include <span>
 
 #include "robot/Robot.h"

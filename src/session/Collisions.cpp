@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Conventions.h"
+#include "base/Erreurs.h"
 #include "base/Ini.h"
 #include "collision/Paires.h"
 #include "session/Etat.h"
@@ -69,7 +71,26 @@ std::string NomsPaire(const Etat& etat, const PaireObjets& paire) {
 }
 
 std::string TexteCollision(const Etat& etat, const PaireObjets& paire) {
-    return "Collision : " + NomsPaire(etat, paire);
+    const double marge = etat.collisions.marge;
+    return "Collision : " + NomsPaire(etat, paire) +
+           (marge > 0 ? " (distance de sécurité " + TexteNombre(marge) + " mm)" : "");
+}
+
+std::optional<std::string> TexteApproche(const Etat& etat, const ApprocheMinimale& approche) {
+    if (!etat.collisions.actif || approche.distance == HUGE_VAL) return std::nullopt;
+    return "Distance minimale : " + FormatDeuxDecimales(approche.distance) + " mm entre " +
+           NomObjet(etat.robot, approche.paire.a) + " et " + NomObjet(etat.robot, approche.paire.b) + ", ligne " +
+           std::to_string(approche.ligne);
+}
+
+std::optional<double> LireMarge(std::string_view texte) {
+    try {
+        const double marge = ConvertirStrict(texte);
+        if (std::isfinite(marge) && marge >= 0) return marge;
+    } catch (const ErreurConversion&) {
+        // Not a number: no margin.
+    }
+    return std::nullopt;
 }
 
 bool CollisionsEnregistrees(const Etat& etat) {
@@ -78,6 +99,14 @@ bool CollisionsEnregistrees(const Etat& etat) {
 
 bool EnregistrerCollisions(const Etat& etat) {
     return EcrireProfil("TARVEL", "Collisions", etat.collisions.actif ? "1" : "0", etat.FichierSettings()) != 0;
+}
+
+double MargeEnregistree(const Etat& etat) {
+    return LireMarge(LireProfil("TARVEL", "Marge", etat.FichierSettings())).value_or(0);
+}
+
+bool EnregistrerMarge(const Etat& etat) {
+    return EcrireProfil("TARVEL", "Marge", TexteNombre(etat.collisions.marge), etat.FichierSettings()) != 0;
 }
 
 void PreparerCollisions(Etat& etat, SortieLog& log) {

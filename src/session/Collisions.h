@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/SortieLog.h"
@@ -54,9 +56,18 @@ struct EtatCollisions {
     std::vector<ContactPaire> contacts;
 };
 
-// "<object> / <object>", and the log's "Collision : <object> / <object>".
+// "<object> / <object>", and the log's "Collision : <object> / <object>",
+// followed by " (distance de sécurité <margin> mm)" while a margin is set.
 std::string NomsPaire(const Etat& etat, const PaireObjets& paire);
 std::string TexteCollision(const Etat& etat, const PaireObjets& paire);
+
+// What the window logs after a run or a check: "Distance minimale : 14.20 mm
+// entre <object> et <object>, ligne 7"; nothing while the control is off or
+// when nothing was measured.
+std::optional<std::string> TexteApproche(const Etat& etat, const ApprocheMinimale& approche);
+
+// A safety margin as typed: a number of mm, finite and not negative, or nothing.
+std::optional<double> LireMarge(std::string_view texte);
 
 // After a robot set-up: with the control on, builds every hierarchy, chooses
 // the pairs and logs, without a light, each pair left alone because it touches
@@ -73,6 +84,12 @@ void PreparerPieceCollisions(Etat& etat, SortieLog& log);
 bool CollisionsEnregistrees(const Etat& etat);
 // Writes the item's state; false when the file could not be written.
 bool EnregistrerCollisions(const Etat& etat);
+
+// The safety margin as Tarvel.ini remembers it: key Marge of [TARVEL], in mm;
+// nothing, or a value LireMarge refuses, is 0.
+double MargeEnregistree(const Etat& etat);
+// Writes etat.collisions.marge; false when the file could not be written.
+bool EnregistrerMarge(const Etat& etat);
 
 // The menu item: on, builds as a set-up would and logs in red every pair in
 // contact at the current pose, drawn in red; off, forgets.

@@ -1,6 +1,7 @@
 // The jog and destination panels driven through their real controls.
 #include <QAction>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -9,6 +10,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 #include "FenetreEssai.h"
 #include "Pixels.h"
@@ -77,6 +79,34 @@ class PanneauxMouvementTest : public QObject {
 
     static bool Rouge(QRgb p) { return qRed(p) > 100 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p); }
 
+    static std::string DerniereCollision(const FenetreEssai& f) {
+        const auto l = std::find_if(f.historique.rbegin(), f.historique.rend(),
+                                    [](const std::string& t) { return t.rfind("Collision : ", 0) == 0; });
+        return l == f.historique.rend() ? "" : *l;
+    }
+
+    // Opens "Distance de sécurité…" and gives it `marge`, or cancels it
+    // without one; returns the value the dialog showed first (-1: no dialog).
+    static double ChoisirMarge(FenetreEssai& f, std::optional<double> marge) {
+        double montree = -1;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, [&] {
+            auto* dialogue = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialogue) return;
+            guet.stop();
+            montree = dialogue->doubleValue();
+            if (!marge) {
+                dialogue->reject();
+                return;
+            }
+            dialogue->setDoubleValue(*marge);
+            dialogue->accept();
+        });
+        guet.start(20);
+        f.fenetre->menus().mnuMarge->trigger();
+        return montree;
+    }
+
 private Q_SLOTS:
     // With "Contrôle des collisions" checked, a jog that brings the tool down
     // onto the base stops at the step where they meet: the log says so in red,
@@ -113,6 +143,44 @@ private Q_SLOTS:
         QVERIFY(suivante.fenetre->etat().collisions.pret);
         item->trigger();
         QCOMPARE(LireProfil("TARVEL", "Collisions", f.dossier.Chemin("Tarvel.ini")), std::string("0"));
+    }
+
+    // "Distance de sécurité…" asks for the margin in mm, keeps it in
+    // Tarvel.ini for the next start-up (a value that does not read is none),
+    // and the collision line names it. Closer than the margin is contact:
+    // the jog that brings the tool down onto the base stops sooner.
+    void safetyMarginIsAskedRememberedAndNamed() {
+        FenetreEssai f(1);
+        f.Trouver<QSlider>("SliderIncrement")->setValue(1);  // fewer frames per jog
+        Activer(f);
+        const EtatCollisions& c = f.fenetre->etat().collisions;
+        QCOMPARE(ChoisirMarge(f, std::nullopt), 0.0);
+        QCOMPARE(c.marge, 0.0);
+        Activer(f);  // the dialog took the activation away from the boxes
+        f.fenetre->menus().mnuCollisions->trigger();
+        Saisir(f, Boite(f, "AxeRobot", 5), "90");
+        Saisir(f, Boite(f, "AxeRobot", 3), "45");
+        Saisir(f, Boite(f, "AxeRobot", 2), "135");
+        QCOMPARE(DerniereCollision(f), std::string("Collision : Embase / Bride et pointeur"));
+        const double auContact = Valeur(f, 2);
+        Saisir(f, Boite(f, "AxeRobot", 2), "0");
+
+        QCOMPARE(ChoisirMarge(f, 20), 0.0);
+        QCOMPARE(c.marge, 20.0);
+        QCOMPARE(LireProfil("TARVEL", "Marge", f.dossier.Chemin("Tarvel.ini")), std::string("20"));
+        Activer(f);
+        Saisir(f, Boite(f, "AxeRobot", 2), "135");
+        const std::string ligne = DerniereCollision(f);
+        QVERIFY2(ligne.ends_with(" (distance de sécurité 20 mm)"), ligne.c_str());
+        const double avecMarge = Valeur(f, 2);
+        QCOMPARE(ChoisirMarge(f, std::nullopt), 20.0);
+        QCOMPARE(c.marge, 20.0);
+
+        FenetreEssai suivante(1, [](DossierTemporaire& d) {
+            EcrireProfil("TARVEL", "Marge", "12.5", d.Chemin("Tarvel.ini"));
+        });
+        QCOMPARE(suivante.fenetre->etat().collisions.marge, 12.5);
+        QVERIFY2(avecMarge < auContact, qPrintable(QString("%1, %2").arg(avecMarge).arg(auContact)));
     }
 
     // A text typed key by key stays as typed until its edit is complete; the

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QSlider>
 #include <QtTest>
+#include <algorithm>
+#include <regex>
 
 #include "FenetreProgramme.h"
 #include "IhmEnregistreur.h"
@@ -110,6 +112,34 @@ private Q_SLOTS:
         f.fenetre->etat().trajectoire = chemin;
         trajectoire->click();
         QTRY_COMPARE_WITH_TIMEOUT(ImageVue(f), sans, 5000);
+    }
+
+    // With the collision control on, a check, a run and a stepping of the same
+    // program from the same pose each end their log with the same closest
+    // approach; with it off, none do.
+    void closestApproachEndsTheLogOfACheckAndARun() {
+        FenetreEssai f(1);
+        Rapide(f);
+        Programmer(f, "MOVEJ(0,60,30)\r\nMOVEJ(0,0,0)");
+        const auto approches = [&f] {
+            return std::count_if(f.historique.begin(), f.historique.end(),
+                                 [](const std::string& l) { return l.rfind("Distance minimale", 0) == 0; });
+        };
+        Menus(f).mnuVerifier->trigger();
+        Menus(f).mnuExecute->trigger();
+        QCOMPARE(approches(), 0);
+
+        f.fenetre->menus().mnuCollisions->trigger();
+        Menus(f).mnuVerifier->trigger();
+        const std::string verifiee = DerniereLigneJournal(f);
+        const std::regex texte("Distance minimale : [0-9]+\\.[0-9]{2} mm entre .+ et .+, ligne [12]");
+        QVERIFY2(std::regex_match(verifiee, texte), verifiee.c_str());
+        Menus(f).mnuExecute->trigger();
+        QCOMPARE(DerniereLigneJournal(f), verifiee);
+        QCOMPARE(AxesFenetre(f), (std::vector<double>{0, 0, 0, 0, 0, 0}));
+        for (int pas = 0; pas < 3; ++pas) Menus(f).mnuPasAPas->trigger();
+        QCOMPARE(f.fenetre->etat().activite, Activite::Libre);
+        QCOMPARE(DerniereLigneJournal(f), verifiee);
     }
 
     // A check draws the path it would follow, the robot left where it is.

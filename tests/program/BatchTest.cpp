@@ -1,8 +1,11 @@
 // tarvel-batch run as a program, on the sample robots and programs.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
 #include <regex>
+#include <utility>
 
 #include "ExecutionEssai.h"
 #include "LancerBatch.h"
@@ -13,6 +16,7 @@
 #include "kinematics/Chaine.h"
 #include "mesh/LireSTL.h"
 #include "robot/LireMaillage.h"
+#include "session/batch/ExecutionConsole.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
@@ -278,8 +282,9 @@ bool PaireEnContact(const std::string& robotFichier, const std::string& a, const
 // With --collisions each sample collision program stops at a step where two
 // objects meet: exit 3, the report names the line, the step and the pair, the
 // log says it in red, and the CSV ends on that step. The pair touches at the
-// CSV's last row and not at the row before; without the option the program
-// runs to its END, and so does each demo with it.
+// CSV's last row and not at the row before; the closest approach, just before
+// the end, is that contact. Without the option the program runs to its END,
+// and so does each demo with it.
 TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
     const std::string donnees = TARVEL_DONNEES;
     for (const std::string nom : {"Bras6", "Scara4", "Palettiseur", "BrasRail7"}) {
@@ -289,10 +294,16 @@ TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
         const auto s = LancerBatch(Exemple(nom + ".dat", programme) + " --collisions --csv " + d.Chemin("t.csv"));
         EXPECT_EQ(s.code, 3) << s.erreurs;
         std::smatch m;
-        const std::regex rapport("\ncollision : ligne (\\d+), pas (\\d+) : (.+) / (.+)\nfin : collision\n");
+        const std::regex rapport(
+            "\ncollision : ligne (\\d+), pas (\\d+) : (.+) / (.+)\n"
+            "distance minimale : (\\S+) mm : (.+), ligne (\\d+), pas (\\d+)\nfin : collision\n");
         ASSERT_TRUE(std::regex_search(s.sortie, m, rapport)) << s.sortie;
         const int ligne = std::stoi(m[1]), pas = std::stoi(m[2]);
         const std::string a = m[3], b = m[4];
+        EXPECT_LE(ConvertirStrict(m[5].str()), 1e-6);
+        EXPECT_EQ(m[6], a + " / " + b);
+        EXPECT_EQ(std::stoi(m[7]), ligne);
+        EXPECT_EQ(std::stoi(m[8]), pas);
         EXPECT_NE(s.sortie.find("\n  Collision : " + a + " / " + b + "  (voyant rouge)\n"), std::string::npos);
         const std::vector<std::string> lignes = Couper(d.Lire("t.csv"), '\n');
         ASSERT_GE(lignes.size(), 4u);
@@ -316,6 +327,65 @@ TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
     }
 }
 
+// How close a demo comes is the line before its end, with --collisions only.
+// A margin of that distance then makes it a collision, at that line and step
+// or before.
+TEST(Batch, ClosestApproachOfADemoBecomesACollisionWithThatMargin) {
+    const std::string donnees = TARVEL_DONNEES;
+    for (const std::string nom : {"Bras6", "Scara4", "Palettiseur", "BrasRail7"}) {
+        SCOPED_TRACE(nom);
+        const std::string options = Exemple(nom + ".dat", donnees + "/Programmes/" + nom + "_demo.v+");
+        EXPECT_EQ(LancerBatch(options).sortie.find("distance minimale"), std::string::npos);
+        const auto libre = LancerBatch(options + " --collisions");
+        ASSERT_EQ(libre.code, 0) << libre.erreurs;
+        std::smatch m;
+        const std::regex approche("\ndistance minimale : (\\S+) mm : (.+), ligne (\\d+), pas (\\d+)\nfin : ");
+        ASSERT_TRUE(std::regex_search(libre.sortie, m, approche)) << libre.sortie;
+        const std::string distance = m[1];
+        const int ligne = std::stoi(m[3]), pas = std::stoi(m[4]);
+        EXPECT_GT(ConvertirStrict(distance), 1e-6);
+        EXPECT_NE(libre.sortie.find("ligne " + std::to_string(ligne) + " : MOVE"), std::string::npos);
+
+        const auto serre = LancerBatch(options + " --collisions --marge " + distance);
+        EXPECT_EQ(serre.code, 3) << serre.erreurs;
+        const std::regex arret("\ncollision : ligne (\\d+), pas (\\d+) : (.+)\n");
+        ASSERT_TRUE(std::regex_search(serre.sortie, m, arret)) << serre.sortie;
+        EXPECT_LE(std::make_pair(std::stoi(m[1]), std::stoi(m[2])), std::make_pair(ligne, pas));
+        EXPECT_NE(serre.sortie.find("(distance de sécurité " + distance + " mm)  (voyant rouge)\n"), std::string::npos);
+    }
+}
+
+// The line itself, written by the console from a closest approach set here:
+// the program's number text in full, only with the control on and a measure.
+TEST(Batch, ClosestApproachLineBeforeTheEnd) {
+    Etat etat = essai::EtatExemple("Bras6.dat");
+    const struct {
+        bool actif;
+        double distance;
+        std::string debut;
+    } cas[] = {
+        {true, 14.123456789012,
+         "distance minimale : 14.123456789012 mm : Socle / Bride et pointeur, ligne 7, pas 12\nfin : END\n"},
+        {true, 1e-7, "distance minimale : 1E-07 mm : Socle / Bride et pointeur, ligne 7, pas 12\nfin : END\n"},
+        {true, HUGE_VAL, "fin : END\n"},
+        {false, 14.2, "fin : END\n"},
+    };
+    for (const auto& c : cas) {
+        etat.collisions.actif = c.actif;
+        etat.collisions.approche = {c.distance, {0, 6}, 7, 12};
+        char* tampon = nullptr;
+        std::size_t taille = 0;
+        std::FILE* flux = ::open_memstream(&tampon, &taille);
+        ASSERT_NE(flux, nullptr);
+        ExecutionConsole(etat, [] { return std::optional<std::string>(); }, {}, nullptr, flux)
+            .EcrireFin(FinExecution::InstructionEnd);
+        std::fclose(flux);
+        const std::string sortie(tampon, taille);
+        std::free(tampon);
+        EXPECT_EQ(sortie.substr(0, c.debut.size()), c.debut);
+    }
+}
+
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
     const std::string donnees = TARVEL_DONNEES;
@@ -334,6 +404,11 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : --vitesse attend un entier de 1 à 100, pas « 0 » (tarvel-batch --help)\n"},
         {"--vite " + bon, 64, "tarvel-batch : option inconnue : --vite (tarvel-batch --help)\n"},
         {bon + " --csv", 64, "tarvel-batch : --csv attend une valeur (tarvel-batch --help)\n"},
+        {"--marge -1 " + bon, 64,
+         "tarvel-batch : --marge attend une distance en mm, positive ou nulle, pas « -1 » (tarvel-batch --help)\n"},
+        {"--marge=2,5 " + bon, 64,
+         "tarvel-batch : --marge attend une distance en mm, positive ou nulle, pas « 2,5 » (tarvel-batch --help)\n"},
+        {Exemple("Bras6.dat", bon) + " --marge 2.5", 0, ""},
         {d.Chemin("absent.v+"), 66,
          "tarvel-batch : Lecture impossible de " + d.Chemin("absent.v+") + " : No such file or directory\n"},
         {"--dossier " + d.Chemin("vide") + " " + bon, 66,

@@ -92,7 +92,10 @@ private Q_SLOTS:
     }
 
     // The six-axis arm's shoulder (axis 2) drives the jack of elements 7 and 8.
-    void drawingLeavesTheRobotAsItIs() {
+    // The drawing stands the jack where its axis puts it, as the collision
+    // control does, even when the robot's own values lag behind; it leaves
+    // them as they are.
+    void jackIsDrawnWhereItsAxisPutsIt() {
         FenetreEssai f(1);
         Robot& robot = f.fenetre->etat().robot;
         robot.Elements[2].Valeur = 40;
@@ -103,7 +106,8 @@ private Q_SLOTS:
         const QImage enRetard = Image(f);
         for (std::size_t i = 0; i < valeurs.size(); ++i) QCOMPARE(robot.Elements[i].Valeur, valeurs[i]);
         ActualiserValeursDependantes(robot);
-        QVERIFY2(Image(f) != enRetard, "the jack is drawn where it now stands");
+        QVERIFY(robot.Elements[7].Valeur != 12);
+        QCOMPARE(Image(f), enRetard);
     }
 
     void setUpStandsTheJackWithItsAxis() {

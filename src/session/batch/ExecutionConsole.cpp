@@ -1,8 +1,10 @@
 #include "session/batch/ExecutionConsole.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "base/Conventions.h"
+#include "session/Collisions.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
@@ -40,6 +42,15 @@ void AjouterPose(std::string& texte, const Etat& etat) {
     texte += "\n  outil :";
     AjouterVecteur(texte, etat.repereOutil.Pt, ' ');
     texte += '\n';
+}
+
+// "distance minimale : D mm : A / B, ligne N, pas K", or nothing while the
+// control is off or when nothing was measured.
+std::string LigneApproche(const Etat& etat) {
+    const ApprocheMinimale& a = etat.collisions.approche;
+    if (!etat.collisions.actif || a.distance == HUGE_VAL) return "";
+    return "distance minimale : " + TexteNombre(a.distance) + " mm : " + NomsPaire(etat, a.paire) + ", ligne " +
+           std::to_string(a.ligne) + ", pas " + std::to_string(a.pas) + '\n';
 }
 
 std::string EnteteCsv(int nbAxes) {
@@ -144,7 +155,7 @@ void ExecutionConsole::LigneExecutee(const CompteRenduLigne& compte, const Etat&
 }
 
 void ExecutionConsole::EcrireFin(FinExecution fin) const {
-    std::string texte = "fin : " + TexteFin(fin) + '\n';
+    std::string texte = LigneApproche(etat_) + "fin : " + TexteFin(fin) + '\n';
     AjouterPose(texte, etat_);
     texte += "journal :\n";
     if (journalOmis_ > 0) texte += "  (" + std::to_string(journalOmis_) + " lignes plus anciennes omises)\n";

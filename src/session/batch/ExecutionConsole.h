@@ -52,8 +52,8 @@ public:
     void Peindre(int numero, int32_t couleur) override;
     void LigneExecutee(const CompteRenduLigne& compte, const Etat& etat) override;
 
-    // How the run ended, the final pose and the log as the window would
-    // show it.
+    // The closest approach, with the collision control on, then how the run
+    // ended, the final pose and the log as the window would show it.
     void EcrireFin(FinExecution fin) const;
     // Completes the CSV (the header row alone when nothing moved) and puts
     // it in place: "" or the reason.

@@ -6,6 +6,7 @@
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
 #include "base/LecteurArguments.h"
+#include "session/Collisions.h"
 
 namespace tarvel {
 
@@ -34,7 +35,10 @@ Options :
   --gauche           configuration « Position Gauche » du bras
   --collisions       contrôle les collisions à chaque pas : un pas qui met
                      en contact deux éléments, ou un élément et la pièce,
-                     arrête le programme
+                     arrête le programme ; la distance minimale atteinte
+                     entre deux objets contrôlés est écrite avant la fin
+  --marge MM         distance de sécurité du contrôle, en mm : deux objets
+                     plus proches sont en collision (par défaut 0)
   --help             affiche cette aide
 
 Codes de sortie :
@@ -60,6 +64,16 @@ bool LireVitesse(const std::string& texte, int& vitesse) {
     }
 }
 
+bool LireOptionMarge(const std::string& texte, double& marge, std::string& erreur) {
+    const std::optional<double> lue = LireMarge(texte);
+    if (!lue) {
+        erreur = "--marge attend une distance en mm, positive ou nulle, pas « " + texte + " »";
+        return false;
+    }
+    marge = *lue;
+    return true;
+}
+
 class Lecteur : public LecteurArguments {
 public:
     using LecteurArguments::LecteurArguments;
@@ -83,11 +97,12 @@ private:
             *drapeau = true;
             return true;
         }
-        std::string vitesse;
+        std::string vitesse, marge;
         std::string* valeur = nom == "--dossier"   ? &options.dossier
                               : nom == "--robot"   ? &options.robot
                               : nom == "--csv"     ? &options.csv
                               : nom == "--vitesse" ? &vitesse
+                              : nom == "--marge"   ? &marge
                                                    : nullptr;
         if (!valeur) {
             erreur = "option inconnue : " + nom;
@@ -98,6 +113,7 @@ private:
             erreur = "--vitesse attend un entier de 1 à 100, pas « " + vitesse + " »";
             return false;
         }
+        if (nom == "--marge") return LireOptionMarge(marge, options.marge, erreur);
         return true;
     }
 

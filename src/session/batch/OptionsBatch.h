@@ -15,6 +15,7 @@ struct OptionsBatch {
     int vitesse = 50;       // the minimum number of steps of a move, 1 to 100
     ConfigurationBras configuration;
     bool collisions = false;  // every step checked for contact
+    double marge = 0;         // mm: closer than this counts as contact
     bool aide = false;
 };
 

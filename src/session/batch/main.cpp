@@ -72,6 +72,7 @@ int Lancer(int argc, char** argv) {
     ExecutionConsole console(
         etat, [&lecteur] { return lecteur->LigneSuivante(); }, options->configuration, csv ? &*csv : nullptr, stdout);
     if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
+    etat.collisions.marge = options->marge;
     if (options->collisions) ActiverCollisionsBatch(etat, console);
     return Executer(etat, console, *lecteur);
 }

@@ -23,6 +23,20 @@ int NbAxesFichier(const std::string& fichierRobot) {
     return VersInt16(std::clamp(n, 0.0, 7.0));
 }
 
+// The program line (from 1) whose move the collision control checks, named
+// by the closest approach; 0 again once the move is over, so that a jog
+// during a PAUSE is no line's.
+class LigneControlee {
+public:
+    LigneControlee(EtatCollisions& collisions, int ligne) : collisions_(collisions) { collisions_.ligne = ligne; }
+    ~LigneControlee() { collisions_.ligne = 0; }
+    LigneControlee(const LigneControlee&) = delete;
+    LigneControlee& operator=(const LigneControlee&) = delete;
+
+private:
+    EtatCollisions& collisions_;
+};
+
 int HeureDuJour() {
     const std::time_t maintenant = std::time(nullptr);
     std::tm local{};
@@ -35,6 +49,7 @@ int HeureDuJour() {
 Execution::Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premiere)
     : etat_(etat), ihm_(ihm), programme_(programme), prochaine_(premiere) {
     etat_.Arret = false;
+    etat_.collisions.approche = {};
     nbAxes_ = NbAxesFichier(etat_.FichierRobot);
     etat_.trajectoire.Commencer(CalculRepereOutil(etat_.robot).Pt);
 }
@@ -124,7 +139,7 @@ std::optional<FinExecution> Execution::Articulaire(const LigneDecodee& decodee, 
         cible = k < 7 ? arguments_[k] : decodee.septieme.value_or(cible);
     }
     compte.cibleFixee = true;
-    return Deplacer(Allure::Normale);
+    return Deplacer(Allure::Normale, compte.numero);
 }
 
 // The six-axis arm and the general solver take the whole orientation from
@@ -143,7 +158,7 @@ std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, Co
     if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);
     for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[k] = resultat_[k];
     compte.cibleFixee = true;
-    return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale);
+    return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale, compte.numero);
 }
 
 // The run ends after this line, as on a stop request.
@@ -156,11 +171,16 @@ std::optional<FinExecution> Execution::Inaccessible(Resolution r) {
     return std::nullopt;
 }
 
-std::optional<FinExecution> Execution::Deplacer(Allure allure) {
+std::optional<FinExecution> Execution::Deplacer(Allure allure, int numero) {
     for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
         etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
     }
-    if (!DeplacerAxes(etat_, ihm_, allure)) {
+    bool joue = false;
+    {
+        LigneControlee ligne(etat_.collisions, numero + 1);
+        joue = DeplacerAxes(etat_, ihm_, allure);
+    }
+    if (!joue) {
         if (etat_.Arret) return FinExecution::Arret;
         return etat_.collisions.pasCollision > 0 ? FinExecution::Collision : FinExecution::MouvementRefuse;
     }

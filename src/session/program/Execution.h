@@ -55,9 +55,11 @@ enum class FinExecution {
 // next, so a run taken in steps does what a run in one go does.
 class Execution {
 public:
-    // Arret is cleared and the file's NB_axe read; the run starts at line
-    // `premiere` (from 0) with its arguments at 0. The last path is cleared
-    // and the tool's path recorded from the current pose until the run ends.
+    // Arret is cleared, the closest approach forgotten and the file's NB_axe
+    // read; the run starts at line `premiere` (from 0) with its arguments at
+    // 0. The last path is cleared and the tool's path recorded from the
+    // current pose until the run ends. While a line's move plays, the
+    // collision state's `ligne` is that line's number (from 1).
     // The activity is Mouvement while lines run, Pause during a PAUSE's
     // wait, EntrePas between two steps and Libre once the run has ended or
     // is dropped.
@@ -83,7 +85,7 @@ private:
     std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte);
     std::optional<FinExecution> Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte);
     std::optional<FinExecution> Inaccessible(Resolution r);
-    std::optional<FinExecution> Deplacer(Allure allure);
+    std::optional<FinExecution> Deplacer(Allure allure, int numero);
     std::optional<FinExecution> Pause();
 
     Etat& etat_;

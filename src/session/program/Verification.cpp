@@ -89,6 +89,7 @@ BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configur
     BilanVerification bilan;
     bilan.fin = ExecuterProgramme(copie, ihm, source);
     bilan.trajectoire = std::move(copie.trajectoire);
+    bilan.approche = copie.collisions.approche;
     if (Echec(bilan.fin)) {
         bilan.ligneEnEchec = source.courante;
         bilan.raison = ihm.Raison();

@@ -19,6 +19,8 @@ struct BilanVerification {
     std::string raison;
     // The tool's path the run would follow, up to where it would stop.
     Trajectoire trajectoire;
+    // The closest approach the collision control met, when it is on.
+    ApprocheMinimale approche;
 };
 
 // Runs `programme` from the current pose of a copy of `etat`, with the check

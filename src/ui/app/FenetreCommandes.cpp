@@ -1,4 +1,5 @@
 // The main window's menu commands and display options.
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWindow>
@@ -42,6 +43,7 @@ void FenetrePrincipale::ConnecterMenus() {
         }
         Pic_Paint();
     });
+    menu(m.mnuMarge, [this] { DemanderMarge(); });
     menu(m.mnuVueDessous, [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);
         Pic_Paint();
@@ -69,6 +71,25 @@ void FenetrePrincipale::ConnecterMenus() {
     };
     menu(m.mnuUpdateInfoVue, [enregistrer] { enregistrer(VueEnregistree::Base); });
     menu(m.mnuUpdateInfoVueAuxiliaire, [enregistrer] { enregistrer(VueEnregistree::Auxiliaire); });
+}
+
+// The margin decides which pairs touch, at the base pose too: with the
+// control on it is built again and says the pairs in contact now, as when it
+// is switched on.
+void FenetrePrincipale::DemanderMarge() {
+    constexpr double kMargeMax = 10000;  // mm: far beyond any sample cell
+    bool accepte = false;
+    const double marge = QInputDialog::getDouble(this, "Distance de sécurité", "Distance de sécurité (mm) :",
+                                                 etat_.collisions.marge, 0, kMargeMax, 2, &accepte);
+    if (!accepte) return;
+    etat_.collisions.marge = marge;
+    if (!EnregistrerMarge(etat_)) {
+        EcrireLog("Distance de sécurité non enregistrée : écriture impossible de " + etat_.FichierSettings(),
+                  VoyantRouge);
+    }
+    if (!etat_.collisions.actif) return;
+    ActiverCollisions(etat_, *this, true);
+    Pic_Paint();
 }
 
 void FenetrePrincipale::ConnecterAffichage() {

@@ -44,6 +44,7 @@ void FenetrePrincipale::Charger() {
     for (int i = 1; i <= kAxesMax; ++i) jog_->ImageAxe(i, 3);
     for (int i = 4; i <= kAxesMax; ++i) jog_->AfficherAxe(i, false);
     etat_.collisions.actif = CollisionsEnregistrees(etat_);
+    etat_.collisions.marge = MargeEnregistree(etat_);
     menus_.mnuCollisions->setChecked(etat_.collisions.actif);
     const std::string fichier = FichierRobotDemarrage(etat_, *this);
     // Over the empty window, keeping the log's reason; the robot is set up when it closes.

@@ -75,6 +75,7 @@ protected:
 private:
     void CreerSupport();
     void ConnecterMenus();
+    void DemanderMarge();
     void ConnecterAffichage();
     void Disposer();
     void MontrerVoyants();

@@ -65,7 +65,8 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
     p.mnuInsererMOVEJ->setShortcut(QKeySequence("Ctrl+J"));
     p.mnuInsererMOVEA->setShortcut(QKeySequence("Ctrl+Shift+A"));
     Menu(barre, "&Accessoire", "mnuOutil",
-         {{"Contrôle des collisions", "mnuCollisions", &m.mnuCollisions, true, true}});
+         {{"Contrôle des collisions", "mnuCollisions", &m.mnuCollisions, true, true},
+          {"Distance de sécurité…", "mnuMarge", &m.mnuMarge}});
     Menu(barre, "Vue", "mnuVue",
          {{"Vue Dessous", "mnuVueDessous", &m.mnuVueDessous},
           {"Vue Dessus", "mnuVueDessus", &m.mnuVueDessus},

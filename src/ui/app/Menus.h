@@ -19,6 +19,7 @@ struct ActionsMenus {
     QAction* mnuQuiter = nullptr;
     // "&Accessoire"
     QAction* mnuCollisions = nullptr;  // checkable, off by default
+    QAction* mnuMarge = nullptr;       // the safety margin, asked in a dialog
     // "Vue"
     QAction* mnuVueDessous = nullptr;
     QAction* mnuVueDessus = nullptr;

@@ -18,7 +18,7 @@ void AjouterDestination(std::vector<QWidget*>& w, const PanneauDestination& d) {
 }  // namespace
 
 VerrousActivite::VerrousActivite(const ActionsMenus& menus, const CommandesManuelles& manuelles, QWidget& choix)
-    : pasAPas_(menus.programme.mnuPasAPas), collisions_(menus.mnuCollisions), choix_(choix) {
+    : pasAPas_(menus.programme.mnuPasAPas), collisions_{menus.mnuCollisions, menus.mnuMarge}, choix_(choix) {
     const MenusProgramme& p = menus.programme;
     horsExecution_ = {
         menus.mnuChargerRobot,   menus.mnuImporterUrdf, p.mnuOuvrir,       p.mnuNouveau,      p.mnuExecute,
@@ -34,7 +34,7 @@ void VerrousActivite::Appliquer(Activite activite) {
     const bool sansMouvement = libre || activite == Activite::Pause;
     for (QAction* action : horsExecution_) action->setEnabled(libre);
     pasAPas_->setEnabled(libre || activite == Activite::EntrePas);
-    collisions_->setEnabled(sansMouvement);
+    for (QAction* action : collisions_) action->setEnabled(sansMouvement);
     for (QWidget* w : manuelles_) w->setEnabled(sansMouvement);
     choix_.setEnabled(libre);
 }

@@ -35,7 +35,7 @@ public:
 private:
     std::vector<QAction*> horsExecution_;  // only when no run nor check is under way
     QAction* pasAPas_;
-    QAction* collisions_;
+    std::vector<QAction*> collisions_;  // the control's items
     std::vector<QWidget*> manuelles_;  // the jog, destination, user-frame and gripper controls
     QWidget& choix_;
 };

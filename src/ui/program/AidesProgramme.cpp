@@ -3,6 +3,7 @@
 #include <QTextBlock>
 
 #include "session/Activite.h"
+#include "session/Collisions.h"
 #include "session/program/Apprentissage.h"
 #include "session/program/LigneProgramme.h"
 #include "session/program/Verification.h"
@@ -108,6 +109,13 @@ void AidesProgramme::Verifier() {
     }
     etat_.trajectoire = bilan.trajectoire;
     ihm_.Redessiner();
+    Conclure(bilan);
+    if (const std::optional<std::string> approche = TexteApproche(etat_, bilan.approche)) {
+        ihm_.EcrireLog(*approche, SansVoyant);
+    }
+}
+
+void AidesProgramme::Conclure(const BilanVerification& bilan) {
     if (bilan.fin == FinExecution::Arret) {
         ihm_.EcrireLog("Vérification arrêtée", SansVoyant);
         return;

@@ -10,6 +10,7 @@
 
 #include "session/Etat.h"
 #include "session/Ihm.h"
+#include "session/program/Verification.h"
 #include "ui/program/MenusProgramme.h"
 
 namespace tarvel {
@@ -24,14 +25,17 @@ public:
     void InsererMOVEJ();
     void InsererMOVEA();
     // The lines that would run painted; the first that would fail selected
-    // and highlighted until the text is edited, and the log says why. The
-    // robot stays where it is. The window stays live; a stop ends the check.
+    // and highlighted until the text is edited, and the log says why, then,
+    // with the collision control on, how close the check came to a contact.
+    // The robot stays where it is. The window stays live; a stop ends the check.
     void Verifier();
 
 private:
     bool RobotPret();
     void Inserer(const std::vector<std::string>& lignes);
     void Surligner(int numero);
+    // The verdict's log line, the failing line highlighted.
+    void Conclure(const BilanVerification& bilan);
 
     QTextEdit& programme_;
     Etat& etat_;

@@ -4,6 +4,7 @@
 #include <QTextBlock>
 
 #include "session/Activite.h"
+#include "session/Collisions.h"
 #include "session/program/Execution.h"
 #include "ui/commun/FinSaisie.h"
 #include "ui/program/PanneauCommandes.h"
@@ -54,8 +55,12 @@ void ExecuteurFenetre::FinirPas() {
     sourcePas_.reset();
 }
 
-// A stopped run leaves no line selected: no line failed.
+// A stopped run leaves no line selected: no line failed. The log ends with
+// how close the run came to a contact, with the control on.
 void ExecuteurFenetre::Terminer(FinExecution fin) {
+    if (const std::optional<std::string> approche = TexteApproche(etat_, etat_.collisions.approche)) {
+        ihm_.EcrireLog(*approche, SansVoyant);
+    }
     if (fin == FinExecution::FinDuTexte) programme_.moveCursor(QTextCursor::End);
     if (fin == FinExecution::Arret) {
         QTextCursor curseur = programme_.textCursor();

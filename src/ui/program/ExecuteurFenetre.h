@@ -30,7 +30,8 @@ public:
 
     // A run started while another or a check is under way is refused with a
     // log line. A run that reaches the end of the text leaves the caret there;
-    // one that ends early leaves its last line selected.
+    // one that ends early leaves its last line selected. With the collision
+    // control on, the log's last line is the run's closest approach.
     void Executer();
     // The next instruction line of the stepping, the first one when none is
     // under way, then a wait: the arguments, the destination point and the

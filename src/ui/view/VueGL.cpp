@@ -50,7 +50,7 @@ void VueGL::paintGL() {
     const qreal echelle = devicePixelRatioF();
     o.largeur = static_cast<int>(width() * echelle);
     o.hauteur = static_cast<int>(height() * echelle);
-    Dessiner_Scene(etat_, o);
+    Dessiner_Scene(etat_, o, placements_);
     ++images_;
 }
 

@@ -49,6 +49,7 @@ private:
     DernierePosition derniere_;
     int images_ = 0;
     QElapsedTimer derniereImage_;
+    PlacementsRobot placements_;  // the drawing's storage, reused from frame to frame
     bool sansContexteSignale_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Ini.h"
+#include "collision/ContactContinu.h"
+#include "collision/Distance.h"
 #include "collision/Paires.h"
 #include "session/Etat.h"
 
@@ -15,9 +17,8 @@ bool EstMachoire(const Robot& robot, int i) {
     return robot.Pince != 0 && (i == 7 || i == 8);
 }
 
-// The objects and their placements for the current values; no allocation
-// once sized.
-void Placer(Etat& etat) {
+// The objects of the query; no allocation once sized.
+void Objets(Etat& etat) {
     EtatCollisions& c = etat.collisions;
     const std::size_t n = etat.robot.Elements.size() + 1;
     c.objets.resize(n);
@@ -26,13 +27,71 @@ void Placer(Etat& etat) {
         c.objets[i] = {&(*c.hierarchies)[i], etat.robot.Elements[i].maillage.get()};
     }
     c.objets.back() = {c.hierarchiePiece.get(), etat.Piece.maillage.get()};
-    PlacerObjets(etat.robot, etat.Piece, etat.PieceSaisie, c.travail, c.placements);
 }
 
-std::size_t Controler(Etat& etat, std::span<const PaireObjets> paires, ModeControle mode) {
+// The objects and their placements for the current values.
+void Placer(Etat& etat) {
+    Objets(etat);
+    PlacerObjets(etat.robot, etat.Piece, etat.PieceSaisie, etat.collisions.travail, etat.collisions.placements);
+}
+
+bool PaireEnContact(const Etat& etat, const PaireObjets& p) {
+    const EtatCollisions& c = etat.collisions;
+    const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+    return EnContact(c.objets[a], c.placements[a], c.objets[b], c.placements[b], c.marge);
+}
+
+void NoterValeurs(const Robot& robot, std::vector<double>& valeurs) {
+    valeurs.resize(robot.Elements.size());
+    for (std::size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = robot.Elements[i].Valeur;
+}
+
+// The poses along the step from c.valeursAvant to the robot's values; its
+// ends exactly those values.
+class PosesEtat : public PosesPas {
+public:
+    explicit PosesEtat(Etat& etat) : etat_(etat) {}
+
+    std::span<const Repere> Placer(double t) override {
+        EtatCollisions& c = etat_.collisions;
+        if (t == place_) return c.placements;
+        for (std::size_t i = 0; i < c.valeursPose.size(); ++i) {
+            const double avant = c.valeursAvant[i], apres = etat_.robot.Elements[i].Valeur;
+            c.valeursPose[i] = t == 1 ? apres : avant + t * (apres - avant);
+        }
+        PlacerObjets(etat_.robot, c.valeursPose, etat_.Piece, etat_.PieceSaisie, c.travail, c.placements);
+        place_ = t;
+        return c.placements;
+    }
+
+private:
+    Etat& etat_;
+    double place_ = -1;
+};
+
+// How fast each object's points may move over the step: the elements' from
+// their bounds, a held workpiece with the frame that carries it, a workpiece
+// on the floor not at all.
+void BornerObjets(Etat& etat) {
     EtatCollisions& c = etat.collisions;
-    Placer(etat);
-    return ControlerPaires(c.objets, c.placements, paires, mode, std::span(c.contacts).first(paires.size()));
+    const std::size_t n = etat.robot.Elements.size();
+    BornerMouvement(etat.robot, c.valeursAvant, c.valeursPose, c.bornes);
+    c.vitesses.resize(n + 1);
+    std::copy(c.bornes.parElement.begin(), c.bornes.parElement.end(), c.vitesses.begin());
+    c.vitesses[n] = etat.PieceSaisie ? VitesseFin(c.bornes, Norme(etat.Piece.Origine) + c.rayonPiece) : 0;
+}
+
+// The smallest distance of a checked pair at the pose placed, kept when it
+// is smaller than the one noted.
+void NoterApproche(Etat& etat, int pas) {
+    EtatCollisions& c = etat.collisions;
+    for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
+        if (c.ecartees[k] != 0) continue;
+        const PaireObjets& p = c.pairesMouvement[k];
+        const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+        const double d = DistanceObjets(c.objets[a], c.placements[a], c.objets[b], c.placements[b], c.approche.distance);
+        if (d < c.approche.distance) c.approche = {d, p, c.ligne, pas};
+    }
 }
 
 // The pairs that may touch now: all but the held workpiece against the jaws,
@@ -94,7 +153,7 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     for (std::size_t i = 0; i < c.hierarchies->size(); ++i) {
         SignalerNonFinies((*c.hierarchies)[i], NomObjet(etat.robot, static_cast<int>(i)), log);
     }
-    ChoixPaires choix = ChoisirPaires(etat.robot, *c.hierarchies);
+    ChoixPaires choix = ChoisirPaires(etat.robot, *c.hierarchies, c.marge);
     for (const PaireObjets& p : choix.enContactALaBase) {
         log.EcrireLog("Collision ignorée : " + NomsPaire(etat, p) + " (en contact à la position de base)", SansVoyant);
     }
@@ -103,6 +162,11 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.paires.insert(c.paires.end(), piece.begin(), piece.end());
     c.contacts.resize(c.paires.size());
     c.pairesMouvement.reserve(c.paires.size());
+    c.ecartees.reserve(c.paires.size());
+    PreparerBornes(etat.robot, c.bornes);
+    NoterValeurs(etat.robot, c.valeursAvant);
+    NoterValeurs(etat.robot, c.valeursPose);
+    c.vitesses.assign(etat.robot.Elements.size() + 1, 0);
     c.pret = true;
     PreparerPieceCollisions(etat, log);
 }
@@ -110,6 +174,7 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
 void PreparerPieceCollisions(Etat& etat, SortieLog& log) {
     if (!etat.collisions.pret) return;
     etat.collisions.hierarchiePiece = std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
+    etat.collisions.rayonPiece = RayonMaillage(*etat.Piece.maillage);
     SignalerNonFinies(*etat.collisions.hierarchiePiece, NomObjet(etat.robot, IndicePiece(etat.robot)), log);
 }
 
@@ -118,11 +183,12 @@ void ActiverCollisions(Etat& etat, SortieLog& log, bool actif) {
     PreparerCollisions(etat, log);
     if (!etat.collisions.pret) return;
     PairesDuMoment(etat);
+    Placer(etat);
     EtatCollisions& c = etat.collisions;
-    const std::size_t n = Controler(etat, c.pairesMouvement, ModeControle::ToutesLesPaires);
-    for (std::size_t k = 0; k < n; ++k) {
-        Marquer(c, c.contacts[k].paire);
-        log.EcrireLog(TexteCollision(etat, c.contacts[k].paire), VoyantRouge);
+    for (const PaireObjets& p : c.pairesMouvement) {
+        if (!PaireEnContact(etat, p)) continue;
+        Marquer(c, p);
+        log.EcrireLog(TexteCollision(etat, p), VoyantRouge);
     }
 }
 
@@ -131,23 +197,52 @@ void DebutMouvement(Etat& etat) {
     std::fill(c.enContact.begin(), c.enContact.end(), 0);
     c.pasCollision = 0;
     c.pairesMouvement.clear();
+    c.ecartees.clear();
     if (!c.pret) return;
     PairesDuMoment(etat);
-    const std::size_t n = Controler(etat, c.pairesMouvement, ModeControle::ToutesLesPaires);
-    std::erase_if(c.pairesMouvement, [&](const PaireObjets& p) {
-        return std::any_of(c.contacts.begin(), c.contacts.begin() + static_cast<std::ptrdiff_t>(n),
-                           [&](const ContactPaire& contact) { return contact.paire == p; });
-    });
+    Placer(etat);
+    for (const PaireObjets& p : c.pairesMouvement) c.ecartees.push_back(PaireEnContact(etat, p) ? 1 : 0);
+    NoterValeurs(etat.robot, c.valeursAvant);
 }
 
 bool CollisionAuPas(Etat& etat, int pas, SortieLog& log) {
     EtatCollisions& c = etat.collisions;
     if (!c.pret || c.pairesMouvement.empty()) return false;
-    if (Controler(etat, c.pairesMouvement, ModeControle::PremierePaire) == 0) return false;
-    Marquer(c, c.contacts[0].paire);
+    Objets(etat);
+    PosesEtat poses(etat);
+    // A pair left out since the move began is checked again once apart.
+    poses.Placer(0);
+    for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
+        if (c.ecartees[k] != 0 && !PaireEnContact(etat, c.pairesMouvement[k])) c.ecartees[k] = 0;
+    }
+    poses.Placer(1);
+    BornerObjets(etat);
+    ContactPas premier;
+    PaireObjets paire;
+    for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
+        if (c.ecartees[k] != 0) continue;
+        const PaireObjets& p = c.pairesMouvement[k];
+        const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+        const ContactPas r = PremierContact(c.objets[a], c.objets[b], p, c.vitesses[a] + c.vitesses[b], c.marge,
+                                            premier.contact ? premier.t : 1, poses);
+        if (r.contact && (!premier.contact || r.t < premier.t)) {
+            premier = r;
+            paire = p;
+        }
+    }
+    if (!premier.contact) {
+        poses.Placer(1);
+        NoterApproche(etat, pas);
+        NoterValeurs(etat.robot, c.valeursAvant);
+        return false;
+    }
+    poses.Placer(premier.t);
+    for (std::size_t i = 0; i < c.valeursPose.size(); ++i) etat.robot.Elements[i].Valeur = c.valeursPose[i];
+    NoterApproche(etat, pas);
+    Marquer(c, paire);
     c.pasCollision = pas;
-    c.paireCollision = c.contacts[0].paire;
-    log.EcrireLog(TexteCollision(etat, c.contacts[0].paire), VoyantRouge);
+    c.paireCollision = paire;
+    log.EcrireLog(TexteCollision(etat, paire), VoyantRouge);
     return true;
 }
 

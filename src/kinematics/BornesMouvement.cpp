@@ -81,12 +81,15 @@ public:
     void Tout() {
         b_.tours.clear();
         std::fill(b_.parElement.begin(), b_.parElement.end(), 0.0);
+        std::fill(b_.prefixe.begin(), b_.prefixe.end(), 0);
+        std::fill(b_.propre.begin(), b_.propre.end(), 0.0);
         for (int i = 0; i <= robot_.Element_Principaux && Existe(robot_, i); ++i) {
             const Element& e = robot_.Elt(i);
             Element_(i);
             if (e.Element_Associe != 0 && Existe(robot_, e.Element_Associe)) Element_(e.Element_Associe);
             if (e.Connexion_Verin != 0 && Existe(robot_, e.Connexion_Verin)) Element_(e.Connexion_Verin);
         }
+        Noter(b_.vitesses.size(), b_.rayonFin, 0);
     }
 
 private:
@@ -96,12 +99,19 @@ private:
         return (std::fabs(b_.depart[k]) + std::fabs(b_.arrivee[k]) + b_.vitesses[k]) / 2;
     }
 
-    // The speed of points within `portee` of the frame moved by `tours`
-    // and by the element's own motion.
-    double Vitesse(double portee, double propre) const {
-        double v = propre;
-        for (const BornesMouvement::Tour& t : b_.tours) v += t.rotation ? t.vitesse * (t.bras + portee) : t.vitesse;
-        return v;
+    // Row k: the moves so far, for points within `portee` of the frame the
+    // walk stands in, and the object's own share.
+    void Noter(std::size_t k, double portee, double propre) {
+        const std::size_t n = b_.tours.size();
+        double* rang = &b_.parts[k * b_.largeur];
+        rang[n] = 0;
+        for (std::size_t c = n; c-- > 0;) {
+            const BornesMouvement::Tour& t = b_.tours[c];
+            rang[c] = rang[c + 1] + (t.rotation ? t.vitesse * (t.bras + portee) : t.vitesse);
+        }
+        b_.prefixe[k] = static_cast<int>(n);
+        b_.propre[k] = propre;
+        if (k < b_.parElement.size()) b_.parElement[k] = rang[0] + propre;
     }
 
     void Allonger(double longueur) {
@@ -116,14 +126,14 @@ private:
         const double vitesse = b_.vitesses[k], norme = Norme(e.vecteur);
         switch (e.Type_axe) {
             case AxeFixe:
-                b_.parElement[k] = Vitesse(origine + rayon, 0);
+                Noter(k, origine + rayon, 0);
                 Allonger(origine);
                 return;
             case AxeRotatif:
             case AxeCalcule:
             case AxeRotatifSeul: {
                 const double w = norme > 0 ? vitesse * DegEnRad : 0;
-                b_.parElement[k] = Vitesse(origine + rayon, w * rayon);
+                Noter(k, origine + rayon, w * rayon);
                 if (e.Type_axe == AxeRotatifSeul) return;
                 Allonger(origine);
                 if (w > 0) b_.tours.push_back({w, 0, true});
@@ -132,7 +142,7 @@ private:
             case AxeLineaire:
             case AxeLineaireSeul: {
                 const double course = Amplitude(k) * norme, v = vitesse * norme;
-                b_.parElement[k] = Vitesse(origine + course + rayon, v);
+                Noter(k, origine + course + rayon, v);
                 if (e.Type_axe == AxeLineaireSeul) {
                     Allonger(origine);
                     return;
@@ -142,7 +152,7 @@ private:
                 return;
             }
             default:
-                b_.parElement[k] = Vitesse(rayon, 0);
+                Noter(k, rayon, 0);
                 return;
         }
     }
@@ -168,7 +178,13 @@ void PreparerBornes(const Robot& robot, BornesMouvement& b) {
     b.depart.assign(n, 0);
     b.arrivee.assign(n, 0);
     b.tours.clear();
-    b.tours.reserve(3 * n + 3);
+    // At most one move per drawing of an element, and each element is drawn
+    // at most three times (main chain, associated, jack).
+    b.largeur = 3 * n + 4;
+    b.tours.reserve(b.largeur);
+    b.prefixe.assign(n + 1, 0);
+    b.propre.assign(n + 1, 0);
+    b.parts.assign((n + 1) * b.largeur, 0);
 }
 
 void BornerMouvement(const Robot& robot, std::span<const double> depart, std::span<const double> arrivee,
@@ -185,10 +201,15 @@ void BornerMouvement(const Robot& robot, std::span<const double> depart, std::sp
     Parcours(robot, b).Tout();
 }
 
-double VitesseFin(const BornesMouvement& b, double rayon) {
-    double v = 0;
-    for (const BornesMouvement::Tour& t : b.tours) v += t.rotation ? t.vitesse * (t.bras + rayon) : t.vitesse;
-    return v;
+double VitessePaire(const BornesMouvement& b, int i, int j) {
+    auto partage = [&](int k) { return k < 0 ? 0 : b.prefixe[static_cast<std::size_t>(k)]; };
+    const int commun = std::min(partage(i), partage(j));
+    auto reste = [&](int k) {
+        if (k < 0) return 0.0;
+        const auto r = static_cast<std::size_t>(k);
+        return b.parts[r * b.largeur + static_cast<std::size_t>(commun)] + b.propre[r];
+    };
+    return reste(i) + reste(j);
 }
 
 // CalculVerin measures the angle at A between A and B' - A, where B' is B

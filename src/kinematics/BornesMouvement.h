@@ -18,18 +18,29 @@
 namespace tarvel {
 
 struct BornesMouvement {
-    std::vector<double> rayons;     // entry i: the largest distance of element i's vertices from its origin
-    std::vector<double> vitesses;   // entry i: a bound on |d valeur_i / dt|
+    std::vector<double> rayons;      // entry i: the largest distance of element i's vertices from its origin
+    double rayonFin = 0;             // the same for what the frame the walk ends in carries (a held workpiece)
+    std::vector<double> vitesses;    // entry i: a bound on |d valeur_i / dt|
     std::vector<double> parElement;  // entry i: a bound on the speed of element i's points (0 when not drawn)
 
-    // Working storage, sized by PreparerBornes.
+    // The walk's moves, in order: each element is moved by the first
+    // prefixe[i] of them and by its own value; two elements share the moves
+    // of the shorter prefix, which carry both rigidly and leave their
+    // distance as it is. Entry n (the element count) is the frame the walk
+    // ends in.
     struct Tour {
         double vitesse;  // radians per unit of t for a turn, length units for a travel
         double bras;     // a turn: the reach from its pivot to the frame the walk stands in
         bool rotation;
     };
-    std::vector<Tour> tours;                   // what moves the frame the walk ends in
-    std::vector<double> depart, arrivee;       // the values with those that follow the axes
+    std::vector<Tour> tours;
+    std::vector<int> prefixe;
+    std::vector<double> propre;  // entry i: the share of element i's own value
+    // Row i, entry k: the share of moves k to prefixe[i] - 1 in element i's bound.
+    std::vector<double> parts;
+    std::size_t largeur = 0;  // the length of a row
+
+    std::vector<double> depart, arrivee;  // working storage: the values with those that follow the axes
 };
 
 // The radii and the storage for `robot`: once per set-up; the bounds then
@@ -41,9 +52,11 @@ void PreparerBornes(const Robot& robot, BornesMouvement& b);
 void BornerMouvement(const Robot& robot, std::span<const double> depart, std::span<const double> arrivee,
                      BornesMouvement& b);
 
-// A bound on the speed of a point carried by the frame the walk ends in, at
-// most `rayon` from that frame's origin: the held workpiece's.
-double VitesseFin(const BornesMouvement& b, double rayon);
+// A bound on how fast the distance of objects i and j can change: what moves
+// one and not the other. An index equal to the element count stands for what
+// the frame the walk ends in carries, within rayonFin of its origin; a
+// negative index for an object that does not move.
+double VitessePaire(const BornesMouvement& b, int i, int j);
 
 // A bound of |d angle / d axis| for each part of jack j (cylinder and rod), from
 // CalculVerin's geometry; infinite where it cannot be bounded.

@@ -69,16 +69,19 @@ private:
     double place_ = -1;
 };
 
-// How fast each object's points may move over the step: the elements' from
-// their bounds, a held workpiece with the frame that carries it, a workpiece
-// on the floor not at all.
-void BornerObjets(Etat& etat) {
+// The bounds of the step, with a held workpiece carried by the frame the walk
+// ends in; valeursPose holds the step's end.
+void Borner(Etat& etat) {
     EtatCollisions& c = etat.collisions;
-    const std::size_t n = etat.robot.Elements.size();
+    c.bornes.rayonFin = Norme(etat.Piece.Origine) + c.rayonPiece;
     BornerMouvement(etat.robot, c.valeursAvant, c.valeursPose, c.bornes);
-    c.vitesses.resize(n + 1);
-    std::copy(c.bornes.parElement.begin(), c.bornes.parElement.end(), c.vitesses.begin());
-    c.vitesses[n] = etat.PieceSaisie ? VitesseFin(c.bornes, Norme(etat.Piece.Origine) + c.rayonPiece) : 0;
+}
+
+// How fast the distance of pair p may change: a workpiece on the floor does not move.
+double VitessePaire(const Etat& etat, const PaireObjets& p) {
+    const int piece = IndicePiece(etat.robot);
+    auto objet = [&](int i) { return i == piece && !etat.PieceSaisie ? -1 : i; };
+    return VitessePaire(etat.collisions.bornes, objet(p.a), objet(p.b));
 }
 
 // The smallest distance of a checked pair at the pose placed, kept when it
@@ -166,7 +169,6 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     PreparerBornes(etat.robot, c.bornes);
     NoterValeurs(etat.robot, c.valeursAvant);
     NoterValeurs(etat.robot, c.valeursPose);
-    c.vitesses.assign(etat.robot.Elements.size() + 1, 0);
     c.pret = true;
     PreparerPieceCollisions(etat, log);
 }
@@ -216,14 +218,14 @@ bool CollisionAuPas(Etat& etat, int pas, SortieLog& log) {
         if (c.ecartees[k] != 0 && !PaireEnContact(etat, c.pairesMouvement[k])) c.ecartees[k] = 0;
     }
     poses.Placer(1);
-    BornerObjets(etat);
+    Borner(etat);
     ContactPas premier;
     PaireObjets paire;
     for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
         if (c.ecartees[k] != 0) continue;
         const PaireObjets& p = c.pairesMouvement[k];
         const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
-        const ContactPas r = PremierContact(c.objets[a], c.objets[b], p, c.vitesses[a] + c.vitesses[b], c.marge,
+        const ContactPas r = PremierContact(c.objets[a], c.objets[b], p, VitessePaire(etat, p), c.marge,
                                             premier.contact ? premier.t : 1, poses);
         if (r.contact && (!premier.contact || r.t < premier.t)) {
             premier = r;

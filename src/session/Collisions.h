@@ -58,7 +58,6 @@ struct EtatCollisions {
     std::vector<ContactPaire> contacts;
     std::vector<double> valeursAvant;  // every element's value where the last step checked ended
     std::vector<double> valeursPose;   // the values of the pose placed along a step
-    std::vector<double> vitesses;      // entry i: how fast object i's points may move over the step
     BornesMouvement bornes;
 };
 

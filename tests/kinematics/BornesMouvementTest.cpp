@@ -113,6 +113,57 @@ TEST(BornesMouvement, NeverBelowTheTravelOfAnyVertex) {
     }
 }
 
+// The smallest distance between vertices of two elements, a few of each.
+double DistanceSommets(const Robot& r, const PlacementsRobot& p, std::size_t i, std::size_t j) {
+    const Maillage& a = *r.Elements[i].maillage;
+    const Maillage& b = *r.Elements[j].maillage;
+    const int32_t pasA = std::max(1, a.NbVertex / 40), pasB = std::max(1, b.NbVertex / 40);
+    double d = HUGE_VAL;
+    for (int32_t u = 0; u < a.NbVertex; u += pasA) {
+        const Vecteur x = Point(p.maillage[i], a.Vertex[std::size_t(u)]);
+        for (int32_t v = 0; v < b.NbVertex; v += pasB) d = std::min(d, Distance(x, Point(p.maillage[j], b.Vertex[std::size_t(v)])));
+    }
+    return d;
+}
+
+// The distance of two elements changes no faster than the bound of the pair,
+// which leaves out the moves that carry both; against an object that does not
+// move, it is the element's whole bound.
+TEST(BornesMouvement, PairBoundHoldsTheChangeOfDistance) {
+    for (const char* fichier : {"Bras6.dat", "BrasRail7.dat", "Palettiseur.dat", "Scara4.dat"}) {
+        SCOPED_TRACE(fichier);
+        const Robot r = AvecSesMaillages(fichier);
+        BornesMouvement b;
+        PreparerBornes(r, b);
+        std::mt19937 gen(99);
+        PlacementsRobot p1, p2;
+        const int n = static_cast<int>(r.Elements.size());
+        for (int essai = 0; essai < 20; ++essai) {
+            std::vector<double> depart = Valeurs(r);
+            for (int k = 1; k <= r.NB_axe; ++k) {
+                const Element& e = r.Elt(k);
+                depart[std::size_t(k)] = std::uniform_real_distribution<double>(e.Mini_axe, e.Maxi_axe)(gen);
+            }
+            const std::vector<double> arrivee = Arrivee(r, depart, static_cast<Tirage>(essai % 3), gen);
+            BornerMouvement(r, depart, arrivee, b);
+            const double t1 = std::uniform_real_distribution<double>(0, 0.5)(gen), t2 = t1 + 0.5;
+            PlacerElements(r, Entre(depart, arrivee, t1), p1);
+            PlacerElements(r, Entre(depart, arrivee, t2), p2);
+            for (int i = 0; i < n; ++i) {
+                if (p1.dessine[std::size_t(i)] == 0) continue;
+                EXPECT_EQ(VitessePaire(b, i, -1), b.parElement[std::size_t(i)]);
+                for (int j = i + 1; j < n; ++j) {
+                    if (p1.dessine[std::size_t(j)] == 0) continue;
+                    const double avant = DistanceSommets(r, p1, std::size_t(i), std::size_t(j));
+                    const double apres = DistanceSommets(r, p2, std::size_t(i), std::size_t(j));
+                    EXPECT_LE(std::fabs(apres - avant), 0.5 * VitessePaire(b, i, j) * (1 + 1e-9) + 1e-9)
+                        << i << " / " << j << " essai " << essai;
+                }
+            }
+        }
+    }
+}
+
 // A jack's parts turn at most the bounded rate times their driving axis,
 // checked by finite differences over the drive's whole range.
 TEST(BornesMouvement, JackRateBoundsCalculVerin) {

@@ -34,11 +34,14 @@ struct ContactPas {
 };
 
 // The first fraction in [0, fin] where the pair is in contact, from the bound
-// `vitesse` on how fast a point of either object moves (length units per unit
+// `vitesse` on how fast the pair's distance may change (length units per unit
 // of t). Every fraction before the one returned keeps the pair farther than
-// the margin. With fin = 1 the step's end is tested as such. An unbounded
-// speed leaves only the end to test.
+// the margin. `borne` is a lower bound of the distance at the step's start;
+// when no contact is found up to the step's end (fin = 1), the end is tested
+// as such and `borne` becomes a lower bound of the distance there, so that a
+// pair far enough apart goes through the next steps without a query. An
+// unbounded speed leaves only the end to test.
 ContactPas PremierContact(const ObjetCollision& a, const ObjetCollision& b, PaireObjets paire, double vitesse,
-                          double marge, double fin, PosesPas& poses);
+                          double marge, double fin, PosesPas& poses, double& borne);
 
 }  // namespace tarvel

@@ -41,6 +41,13 @@ bool PaireEnContact(const Etat& etat, const PaireObjets& p) {
     return EnContact(c.objets[a], c.placements[a], c.objets[b], c.placements[b], c.marge);
 }
 
+// The pair's distance at the pose placed when it is below `plafond`, otherwise at least `plafond`.
+double DistancePaire(const Etat& etat, const PaireObjets& p, double plafond) {
+    const EtatCollisions& c = etat.collisions;
+    const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+    return DistanceObjets(c.objets[a], c.placements[a], c.objets[b], c.placements[b], plafond);
+}
+
 void NoterValeurs(const Robot& robot, std::vector<double>& valeurs) {
     valeurs.resize(robot.Elements.size());
     for (std::size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = robot.Elements[i].Valeur;
@@ -85,14 +92,16 @@ double VitessePaire(const Etat& etat, const PaireObjets& p) {
 }
 
 // The smallest distance of a checked pair at the pose placed, kept when it
-// is smaller than the one noted.
-void NoterApproche(Etat& etat, int pas) {
+// is smaller than the one noted; a pair whose lower bound `minima` already
+// passes it needs no query. Each query sharpens that bound.
+void NoterApproche(Etat& etat, int pas, bool bornesValides) {
     EtatCollisions& c = etat.collisions;
     for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
         if (c.ecartees[k] != 0) continue;
+        if (bornesValides && c.minima[k] >= c.approche.distance) continue;
         const PaireObjets& p = c.pairesMouvement[k];
-        const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
-        const double d = DistanceObjets(c.objets[a], c.placements[a], c.objets[b], c.placements[b], c.approche.distance);
+        const double d = DistancePaire(etat, p, c.approche.distance);
+        if (bornesValides) c.minima[k] = std::max(c.minima[k], d);
         if (d < c.approche.distance) c.approche = {d, p, c.ligne, pas};
     }
 }
@@ -166,6 +175,7 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.contacts.resize(c.paires.size());
     c.pairesMouvement.reserve(c.paires.size());
     c.ecartees.reserve(c.paires.size());
+    c.minima.reserve(c.paires.size());
     PreparerBornes(etat.robot, c.bornes);
     NoterValeurs(etat.robot, c.valeursAvant);
     NoterValeurs(etat.robot, c.valeursPose);
@@ -203,7 +213,13 @@ void DebutMouvement(Etat& etat) {
     if (!c.pret) return;
     PairesDuMoment(etat);
     Placer(etat);
-    for (const PaireObjets& p : c.pairesMouvement) c.ecartees.push_back(PaireEnContact(etat, p) ? 1 : 0);
+    c.minima.clear();
+    const double seuil = SeuilContact(c.marge);
+    for (const PaireObjets& p : c.pairesMouvement) {
+        const double d = DistancePaire(etat, p, std::nextafter(seuil, HUGE_VAL));
+        c.ecartees.push_back(d <= seuil ? 1 : 0);
+        c.minima.push_back(d);
+    }
     NoterValeurs(etat.robot, c.valeursAvant);
 }
 
@@ -213,9 +229,15 @@ bool CollisionAuPas(Etat& etat, int pas, SortieLog& log) {
     Objets(etat);
     PosesEtat poses(etat);
     // A pair left out since the move began is checked again once apart.
-    poses.Placer(0);
+    const double seuil = SeuilContact(c.marge);
     for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
-        if (c.ecartees[k] != 0 && !PaireEnContact(etat, c.pairesMouvement[k])) c.ecartees[k] = 0;
+        if (c.ecartees[k] == 0) continue;
+        poses.Placer(0);
+        const double d = DistancePaire(etat, c.pairesMouvement[k], std::nextafter(seuil, HUGE_VAL));
+        if (d > seuil) {
+            c.ecartees[k] = 0;
+            c.minima[k] = d;
+        }
     }
     poses.Placer(1);
     Borner(etat);
@@ -226,7 +248,7 @@ bool CollisionAuPas(Etat& etat, int pas, SortieLog& log) {
         const PaireObjets& p = c.pairesMouvement[k];
         const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
         const ContactPas r = PremierContact(c.objets[a], c.objets[b], p, VitessePaire(etat, p), c.marge,
-                                            premier.contact ? premier.t : 1, poses);
+                                            premier.contact ? premier.t : 1, poses, c.minima[k]);
         if (r.contact && (!premier.contact || r.t < premier.t)) {
             premier = r;
             paire = p;
@@ -234,13 +256,13 @@ bool CollisionAuPas(Etat& etat, int pas, SortieLog& log) {
     }
     if (!premier.contact) {
         poses.Placer(1);
-        NoterApproche(etat, pas);
+        NoterApproche(etat, pas, true);
         NoterValeurs(etat.robot, c.valeursAvant);
         return false;
     }
     poses.Placer(premier.t);
     for (std::size_t i = 0; i < c.valeursPose.size(); ++i) etat.robot.Elements[i].Valeur = c.valeursPose[i];
-    NoterApproche(etat, pas);
+    NoterApproche(etat, pas, false);
     Marquer(c, paire);
     c.pasCollision = pas;
     c.paireCollision = paire;

@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "collision/ContactContinu.h"
+
 namespace tarvel {
 
 namespace {
@@ -70,20 +72,17 @@ std::vector<PaireObjets> PairesPiece(const Robot& robot) {
     return paires;
 }
 
-ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierarchies) {
+ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierarchies, double marge) {
     ChoixPaires choix;
-    const std::vector<PaireObjets> candidates = PairesElements(robot);
     PlacementsRobot base;
     PlacerElements(robot, ValeursBase(robot), base);
     std::vector<ObjetCollision> objets(robot.Elements.size());
     for (std::size_t i = 0; i < objets.size() && i < hierarchies.size(); ++i) {
         objets[i] = {&hierarchies[i], robot.Elements[i].maillage.get()};
     }
-    std::vector<ContactPaire> contacts(candidates.size());
-    const std::size_t n = ControlerPaires(objets, base.maillage, candidates, ModeControle::ToutesLesPaires, contacts);
-    for (const PaireObjets& p : candidates) {
-        const bool enContact = std::any_of(contacts.begin(), contacts.begin() + static_cast<std::ptrdiff_t>(n),
-                                           [&](const ContactPaire& c) { return c.paire == p; });
+    for (const PaireObjets& p : PairesElements(robot)) {
+        const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+        const bool enContact = EnContact(objets[a], base.maillage[a], objets[b], base.maillage[b], marge);
         (enContact ? choix.enContactALaBase : choix.controlees).push_back(p);
     }
     return choix;
@@ -106,12 +105,27 @@ std::vector<ObjetCollision> ObjetsCollision(const Robot& robot, std::span<const 
     return objets;
 }
 
-void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, PlacementsRobot& travail,
-                  std::vector<Repere>& sortie) {
-    PlacerElements(robot, travail);
+namespace {
+
+void Completer(const Robot& robot, const Element& piece, bool pieceSaisie, const PlacementsRobot& travail,
+               std::vector<Repere>& sortie) {
     sortie.resize(robot.Elements.size() + 1);
     std::copy(travail.maillage.begin(), travail.maillage.end(), sortie.begin());
     sortie.back() = piece.maillage->NbVertex > 0 ? PlacementPiece(piece, pieceSaisie, travail.fin) : RepereIdentite;
+}
+
+}  // namespace
+
+void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, PlacementsRobot& travail,
+                  std::vector<Repere>& sortie) {
+    PlacerElements(robot, travail);
+    Completer(robot, piece, pieceSaisie, travail, sortie);
+}
+
+void PlacerObjets(const Robot& robot, std::span<const double> valeurs, const Element& piece, bool pieceSaisie,
+                  PlacementsRobot& travail, std::vector<Repere>& sortie) {
+    PlacerElements(robot, valeurs, travail);
+    Completer(robot, piece, pieceSaisie, travail, sortie);
 }
 
 }  // namespace tarvel

@@ -34,9 +34,9 @@ struct ChoixPaires {
     std::vector<PaireObjets> enContactALaBase;  // already touching at the base pose: left alone
 };
 
-// PairesElements, without the pairs in contact when every element stands at
-// its Valeur_Base. hierarchies[i] is element i's.
-ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierarchies);
+// PairesElements, without the pairs in contact (EnContact, with `marge`) when
+// every element stands at its Valeur_Base. hierarchies[i] is element i's.
+ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierarchies, double marge = 0);
 
 // Every element's hierarchy, in element order.
 std::vector<Hierarchie> ConstruireHierarchies(const Robot& robot);
@@ -49,5 +49,9 @@ std::vector<ObjetCollision> ObjetsCollision(const Robot& robot, std::span<const 
 // workpiece, held or not. Reuses the storage of `travail` and `sortie`.
 void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, PlacementsRobot& travail,
                   std::vector<Repere>& sortie);
+
+// The same from `valeurs` (entry i for element i) in place of the elements' Valeur.
+void PlacerObjets(const Robot& robot, std::span<const double> valeurs, const Element& piece, bool pieceSaisie,
+                  PlacementsRobot& travail, std::vector<Repere>& sortie);
 
 }  // namespace tarvel

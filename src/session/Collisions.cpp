@@ -5,6 +5,8 @@
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
 #include "base/Ini.h"
+#include "collision/ContactContinu.h"
+#include "collision/Distance.h"
 #include "collision/Paires.h"
 #include "session/Etat.h"
 
@@ -17,9 +19,8 @@ bool EstMachoire(const Robot& robot, int i) {
     return robot.Pince != 0 && (i == 7 || i == 8);
 }
 
-// The objects and their placements for the current values; no allocation
-// once sized.
-void Placer(Etat& etat) {
+// The objects of the query; no allocation once sized.
+void Objets(Etat& etat) {
     EtatCollisions& c = etat.collisions;
     const std::size_t n = etat.robot.Elements.size() + 1;
     c.objets.resize(n);
@@ -28,13 +29,83 @@ void Placer(Etat& etat) {
         c.objets[i] = {&(*c.hierarchies)[i], etat.robot.Elements[i].maillage.get()};
     }
     c.objets.back() = {c.hierarchiePiece.get(), etat.Piece.maillage.get()};
-    PlacerObjets(etat.robot, etat.Piece, etat.PieceSaisie, c.travail, c.placements);
 }
 
-std::size_t Controler(Etat& etat, std::span<const PaireObjets> paires, ModeControle mode) {
+// The objects and their placements for the current values.
+void Placer(Etat& etat) {
+    Objets(etat);
+    PlacerObjets(etat.robot, etat.Piece, etat.PieceSaisie, etat.collisions.travail, etat.collisions.placements);
+}
+
+bool PaireEnContact(const Etat& etat, const PaireObjets& p) {
+    const EtatCollisions& c = etat.collisions;
+    const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+    return EnContact(c.objets[a], c.placements[a], c.objets[b], c.placements[b], c.marge);
+}
+
+// The pair's distance at the pose placed when it is below `plafond`, otherwise at least `plafond`.
+double DistancePaire(const Etat& etat, const PaireObjets& p, double plafond) {
+    const EtatCollisions& c = etat.collisions;
+    const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+    return DistanceObjets(c.objets[a], c.placements[a], c.objets[b], c.placements[b], plafond);
+}
+
+void NoterValeurs(const Robot& robot, std::vector<double>& valeurs) {
+    valeurs.resize(robot.Elements.size());
+    for (std::size_t i = 0; i < valeurs.size(); ++i) valeurs[i] = robot.Elements[i].Valeur;
+}
+
+// The poses along the step from c.valeursAvant to the robot's values; its
+// ends exactly those values.
+class PosesEtat : public PosesPas {
+public:
+    explicit PosesEtat(Etat& etat) : etat_(etat) {}
+
+    std::span<const Repere> Placer(double t) override {
+        EtatCollisions& c = etat_.collisions;
+        if (t == place_) return c.placements;
+        for (std::size_t i = 0; i < c.valeursPose.size(); ++i) {
+            const double avant = c.valeursAvant[i], apres = etat_.robot.Elements[i].Valeur;
+            c.valeursPose[i] = t == 1 ? apres : avant + t * (apres - avant);
+        }
+        PlacerObjets(etat_.robot, c.valeursPose, etat_.Piece, etat_.PieceSaisie, c.travail, c.placements);
+        place_ = t;
+        return c.placements;
+    }
+
+private:
+    Etat& etat_;
+    double place_ = -1;
+};
+
+// The bounds of the step, with a held workpiece carried by the frame the walk
+// ends in; valeursPose holds the step's end.
+void Borner(Etat& etat) {
     EtatCollisions& c = etat.collisions;
-    Placer(etat);
-    return ControlerPaires(c.objets, c.placements, paires, mode, std::span(c.contacts).first(paires.size()));
+    c.bornes.rayonFin = Norme(etat.Piece.Origine) + c.rayonPiece;
+    BornerMouvement(etat.robot, c.valeursAvant, c.valeursPose, c.bornes);
+}
+
+// How fast the distance of pair p may change: a workpiece on the floor does not move.
+double VitessePaire(const Etat& etat, const PaireObjets& p) {
+    const int piece = IndicePiece(etat.robot);
+    auto objet = [&](int i) { return i == piece && !etat.PieceSaisie ? -1 : i; };
+    return VitessePaire(etat.collisions.bornes, objet(p.a), objet(p.b));
+}
+
+// The smallest distance of a checked pair at the pose placed, kept when it
+// is smaller than the one noted; a pair whose lower bound `minima` already
+// passes it needs no query. Each query sharpens that bound.
+void NoterApproche(Etat& etat, int pas, bool bornesValides) {
+    EtatCollisions& c = etat.collisions;
+    for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
+        if (c.ecartees[k] != 0) continue;
+        if (bornesValides && c.minima[k] >= c.approche.distance) continue;
+        const PaireObjets& p = c.pairesMouvement[k];
+        const double d = DistancePaire(etat, p, c.approche.distance);
+        if (bornesValides) c.minima[k] = std::max(c.minima[k], d);
+        if (d < c.approche.distance) c.approche = {d, p, c.ligne, pas};
+    }
 }
 
 // The pairs that may touch now: all but the held workpiece against the jaws,
@@ -123,7 +194,7 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     for (std::size_t i = 0; i < c.hierarchies->size(); ++i) {
         SignalerNonFinies((*c.hierarchies)[i], NomObjet(etat.robot, static_cast<int>(i)), log);
     }
-    ChoixPaires choix = ChoisirPaires(etat.robot, *c.hierarchies);
+    ChoixPaires choix = ChoisirPaires(etat.robot, *c.hierarchies, c.marge);
     for (const PaireObjets& p : choix.enContactALaBase) {
         log.EcrireLog("Collision ignorée : " + NomsPaire(etat, p) + " (en contact à la position de base)", SansVoyant);
     }
@@ -132,6 +203,11 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.paires.insert(c.paires.end(), piece.begin(), piece.end());
     c.contacts.resize(c.paires.size());
     c.pairesMouvement.reserve(c.paires.size());
+    c.ecartees.reserve(c.paires.size());
+    c.minima.reserve(c.paires.size());
+    PreparerBornes(etat.robot, c.bornes);
+    NoterValeurs(etat.robot, c.valeursAvant);
+    NoterValeurs(etat.robot, c.valeursPose);
     c.pret = true;
     PreparerPieceCollisions(etat, log);
 }
@@ -139,6 +215,7 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
 void PreparerPieceCollisions(Etat& etat, SortieLog& log) {
     if (!etat.collisions.pret) return;
     etat.collisions.hierarchiePiece = std::make_shared<const Hierarchie>(ConstruireHierarchie(*etat.Piece.maillage));
+    etat.collisions.rayonPiece = RayonMaillage(*etat.Piece.maillage);
     SignalerNonFinies(*etat.collisions.hierarchiePiece, NomObjet(etat.robot, IndicePiece(etat.robot)), log);
 }
 
@@ -147,11 +224,12 @@ void ActiverCollisions(Etat& etat, SortieLog& log, bool actif) {
     PreparerCollisions(etat, log);
     if (!etat.collisions.pret) return;
     PairesDuMoment(etat);
+    Placer(etat);
     EtatCollisions& c = etat.collisions;
-    const std::size_t n = Controler(etat, c.pairesMouvement, ModeControle::ToutesLesPaires);
-    for (std::size_t k = 0; k < n; ++k) {
-        Marquer(c, c.contacts[k].paire);
-        log.EcrireLog(TexteCollision(etat, c.contacts[k].paire), VoyantRouge);
+    for (const PaireObjets& p : c.pairesMouvement) {
+        if (!PaireEnContact(etat, p)) continue;
+        Marquer(c, p);
+        log.EcrireLog(TexteCollision(etat, p), VoyantRouge);
     }
 }
 
@@ -160,23 +238,64 @@ void DebutMouvement(Etat& etat) {
     std::fill(c.enContact.begin(), c.enContact.end(), 0);
     c.pasCollision = 0;
     c.pairesMouvement.clear();
+    c.ecartees.clear();
     if (!c.pret) return;
     PairesDuMoment(etat);
-    const std::size_t n = Controler(etat, c.pairesMouvement, ModeControle::ToutesLesPaires);
-    std::erase_if(c.pairesMouvement, [&](const PaireObjets& p) {
-        return std::any_of(c.contacts.begin(), c.contacts.begin() + static_cast<std::ptrdiff_t>(n),
-                           [&](const ContactPaire& contact) { return contact.paire == p; });
-    });
+    Placer(etat);
+    c.minima.clear();
+    const double seuil = SeuilContact(c.marge);
+    for (const PaireObjets& p : c.pairesMouvement) {
+        const double d = DistancePaire(etat, p, std::nextafter(seuil, HUGE_VAL));
+        c.ecartees.push_back(d <= seuil ? 1 : 0);
+        c.minima.push_back(d);
+    }
+    NoterValeurs(etat.robot, c.valeursAvant);
 }
 
 bool CollisionAuPas(Etat& etat, int pas, SortieLog& log) {
     EtatCollisions& c = etat.collisions;
     if (!c.pret || c.pairesMouvement.empty()) return false;
-    if (Controler(etat, c.pairesMouvement, ModeControle::PremierePaire) == 0) return false;
-    Marquer(c, c.contacts[0].paire);
+    Objets(etat);
+    PosesEtat poses(etat);
+    // A pair left out since the move began is checked again once apart.
+    const double seuil = SeuilContact(c.marge);
+    for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
+        if (c.ecartees[k] == 0) continue;
+        poses.Placer(0);
+        const double d = DistancePaire(etat, c.pairesMouvement[k], std::nextafter(seuil, HUGE_VAL));
+        if (d > seuil) {
+            c.ecartees[k] = 0;
+            c.minima[k] = d;
+        }
+    }
+    poses.Placer(1);
+    Borner(etat);
+    ContactPas premier;
+    PaireObjets paire;
+    for (std::size_t k = 0; k < c.pairesMouvement.size(); ++k) {
+        if (c.ecartees[k] != 0) continue;
+        const PaireObjets& p = c.pairesMouvement[k];
+        const auto a = static_cast<std::size_t>(p.a), b = static_cast<std::size_t>(p.b);
+        const ContactPas r = PremierContact(c.objets[a], c.objets[b], p, VitessePaire(etat, p), c.marge,
+                                            premier.contact ? premier.t : 1, poses, c.minima[k]);
+        if (r.contact && (!premier.contact || r.t < premier.t)) {
+            premier = r;
+            paire = p;
+        }
+    }
+    if (!premier.contact) {
+        poses.Placer(1);
+        NoterApproche(etat, pas, true);
+        NoterValeurs(etat.robot, c.valeursAvant);
+        return false;
+    }
+    poses.Placer(premier.t);
+    for (std::size_t i = 0; i < c.valeursPose.size(); ++i) etat.robot.Elements[i].Valeur = c.valeursPose[i];
+    NoterApproche(etat, pas, false);
+    Marquer(c, paire);
     c.pasCollision = pas;
-    c.paireCollision = c.contacts[0].paire;
-    log.EcrireLog(TexteCollision(etat, c.contacts[0].paire), VoyantRouge);
+    c.paireCollision = paire;
+    log.EcrireLog(TexteCollision(etat, paire), VoyantRouge);
     return true;
 }
 

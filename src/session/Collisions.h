@@ -15,6 +15,7 @@
 #include "base/SortieLog.h"
 #include "collision/Controle.h"
 #include "collision/Hierarchie.h"
+#include "kinematics/BornesMouvement.h"
 #include "kinematics/PlacementsMonde.h"
 
 namespace tarvel {
@@ -48,12 +49,19 @@ struct EtatCollisions {
     int pasCollision = 0;            // the step (from 1) where the last move stopped, 0 when none
     PaireObjets paireCollision;      // the pair that stopped it
 
+    double rayonPiece = 0;  // the workpiece's vertices from its origin, for a held workpiece's speed
+
     // Working storage, sized once so that a step allocates nothing.
     std::vector<ObjetCollision> objets;
     PlacementsRobot travail;
     std::vector<Repere> placements;
     std::vector<PaireObjets> pairesMouvement;
+    std::vector<uint8_t> ecartees;  // entry k: pairesMouvement[k] in contact since the move began, not checked
+    std::vector<double> minima;     // entry k: a lower bound of pairesMouvement[k]'s distance where the last step ended
     std::vector<ContactPaire> contacts;
+    std::vector<double> valeursAvant;  // every element's value where the last step checked ended
+    std::vector<double> valeursPose;   // the values of the pose placed along a step
+    BornesMouvement bornes;
 };
 
 // "<object> / <object>", and the log's "Collision : <object> / <object>",
@@ -95,12 +103,18 @@ bool EnregistrerMarge(const Etat& etat);
 // contact at the current pose, drawn in red; off, forgets.
 void ActiverCollisions(Etat& etat, SortieLog& log, bool actif);
 
-// At the start of a move: nothing red any more, and the pairs in contact now
-// are left out of the move's checks, so a robot in contact can move out.
+// At the start of a move: nothing red any more, the pose noted as the first
+// step's start, and the pairs in contact now (closer than the margin) are
+// left out, so a robot in contact can move out; each is checked again from
+// the first step that starts with it apart.
 void DebutMouvement(Etat& etat);
 
-// At step `pas` of a move, the robot's values set: true when a pair left to
-// check touches; then it is drawn in red, logged in red, and the step kept.
+// At step `pas` of a move, the robot's values set to the step's end: the
+// whole way from the previous step's end (joint-linear) is checked. True when
+// a checked pair comes into contact on it: the robot's values are then set to
+// the first pose of contact, the pair drawn and logged in red, the step kept,
+// and the closest approach noted there. Otherwise the closest approach notes
+// the step's end, which becomes the next step's start.
 bool CollisionAuPas(Etat& etat, int pas, SortieLog& log);
 
 }  // namespace tarvel

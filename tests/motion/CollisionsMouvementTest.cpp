@@ -5,6 +5,7 @@
 #include "IhmEnregistreur.h"
 #include "base/Conventions.h"
 #include "collision/MaillagesEssai.h"
+#include "collision/ContactContinu.h"
 #include "session/Collisions.h"
 #include "session/motion/DeplacerAxes.h"
 
@@ -51,21 +52,23 @@ bool Deplacer(Etat& etat, IhmEnregistreur& ihm, double cible) {
     return DeplacerAxes(etat, ihm);
 }
 
-// From 5.1 to -5.1 in 50 steps of 0.204: Pince reaches the workpiece at step 6
-// (v = 3.876) and the socle at step 21 (v = 0.816). Off, the move goes
-// through both.
-TEST(CollisionsMouvement, MoveStopsAtTheFirstStepInContact) {
+// From 5.1 to -5.1 in 50 steps of 0.204: Pince meets the workpiece at v = 4,
+// within step 6 (4.08 to 3.876), and the socle at v = 1, within step 21
+// (1.02 to 0.816); the move stops there, at the first pose of contact, not at
+// the step's end. Off, the move goes through both.
+TEST(CollisionsMouvement, MoveStopsAtTheFirstPoseInContact) {
     const struct {
         bool actif;
         bool piece;
         int pas;  // 0: the move ends on its target
+        double contact;  // the axis' value at the first contact
         const char* ligne;
         int rouge;  // the object drawn in red beside Pince
     } cas[] = {
-        {false, false, 0, nullptr, -1},
-        {false, true, 0, nullptr, -1},
-        {true, false, 21, "Collision : Socle / Pince", 0},
-        {true, true, 6, "Collision : Pince / Pièce", 3},
+        {false, false, 0, 0, nullptr, -1},
+        {false, true, 0, 0, nullptr, -1},
+        {true, false, 21, 1, "Collision : Socle / Pince", 0},
+        {true, true, 6, 4, "Collision : Pince / Pièce", 3},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << "actif " << c.actif << " piece " << c.piece);
@@ -84,7 +87,9 @@ TEST(CollisionsMouvement, MoveStopsAtTheFirstStepInContact) {
             continue;
         }
         EXPECT_FALSE(fini);
-        EXPECT_NEAR(etat.robot.Elt(1).Valeur, 5.1 - 0.204 * c.pas, 1e-9);
+        // Not past the contact, and within the tolerance of it.
+        EXPECT_GE(etat.robot.Elt(1).Valeur, c.contact);
+        EXPECT_LE(etat.robot.Elt(1).Valeur, c.contact + kToleranceContact);
         EXPECT_EQ(ihm.images, c.pas);  // the step in contact is drawn, and nothing after it
         EXPECT_EQ(ihm.axes[1], TexteNombre(etat.robot.Elt(1).Valeur));
         ASSERT_EQ(ihm.lignes.size(), 1u);
@@ -94,7 +99,49 @@ TEST(CollisionsMouvement, MoveStopsAtTheFirstStepInContact) {
         std::vector<uint8_t> rouges(4, 0);
         rouges[2] = rouges[static_cast<std::size_t>(c.rouge)] = 1;
         EXPECT_EQ(etat.collisions.enContact, rouges);
+        const ApprocheMinimale& a = etat.collisions.approche;
+        EXPECT_LE(a.distance, kToleranceContact);
+        EXPECT_EQ(a.paire, etat.collisions.paireCollision);
+        EXPECT_EQ(a.pas, c.pas);
     }
+}
+
+// A margin makes a pair closer than it a contact: the move stops that far
+// before touching, and a pose within the margin at the start is in contact.
+TEST(CollisionsMouvement, MarginStopsThatFarBefore) {
+    Etat etat = EtatGlissiere();
+    PoserPiece(etat);
+    etat.collisions.marge = 0.5;
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    ASSERT_TRUE(ihm.lignes.empty());
+    EXPECT_FALSE(Deplacer(etat, ihm, -5.1));
+    EXPECT_EQ(etat.collisions.pasCollision, 3);  // 4.692 to 4.488 holds 4.5
+    EXPECT_GE(etat.robot.Elt(1).Valeur, 4.5);
+    EXPECT_LE(etat.robot.Elt(1).Valeur, 4.5 + kToleranceContact);
+    EXPECT_NEAR(etat.collisions.approche.distance, 0.5, kToleranceContact);
+}
+
+// The closest approach over moves that touch nothing: the smallest distance
+// at the ends of the steps, with its pair and step, and the runner's line.
+TEST(CollisionsMouvement, ClosestApproachAtTheStepEnds) {
+    Etat etat = EtatGlissiere();
+    PoserPiece(etat);
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    etat.collisions.ligne = 7;
+    // From 5.1 to 4.2 in 50 steps of 0.018: the last ends 0.2 from the workpiece.
+    EXPECT_TRUE(Deplacer(etat, ihm, 4.2));
+    const ApprocheMinimale& a = etat.collisions.approche;
+    EXPECT_NEAR(a.distance, 0.2, 1e-9);
+    EXPECT_EQ(a.paire, (PaireObjets{2, 3}));
+    EXPECT_EQ(a.ligne, 7);
+    EXPECT_EQ(a.pas, 50);
+    // Farther moves leave it as it was.
+    etat.collisions.ligne = 8;
+    EXPECT_TRUE(Deplacer(etat, ihm, 5.1));
+    EXPECT_NEAR(a.distance, 0.2, 1e-9);
+    EXPECT_EQ(a.ligne, 7);
 }
 
 // A facet with a NaN or an infinite coordinate (a binary STL may hold one)
@@ -145,6 +192,35 @@ TEST(CollisionsMouvement, RobotInContactCanMoveOut) {
     EXPECT_FALSE(Deplacer(etat, ihm, -5));
     ASSERT_EQ(ihm.lignes.size(), 1u);
     EXPECT_EQ(ihm.lignes[0].texte, "Collision : Socle / Pince");
+}
+
+// A pair in contact when the move starts is left out only until it is apart:
+// then it is checked again within the same move. The workpiece here is two
+// unit cubes, at x = 3 and x = 6: Pince leaves the first and meets the second
+// at v = 5.
+TEST(CollisionsMouvement, PairInContactAtTheStartIsCheckedAgainOnceApart) {
+    Etat etat = EtatGlissiere();
+    etat.robot.Elt(1).Valeur = 3.5;
+    PoserPiece(etat);
+    Maillage deux = essai::Cube();
+    const Maillage cube = essai::Cube();
+    for (int32_t f = 0; f < cube.NbFacettes; ++f) {
+        auto decale = [&](int k) {
+            const Vecteur& v = cube.Vertex[std::size_t(3 * f + k)];
+            return Vecteur{v.x + 3, v.y, v.z};
+        };
+        essai::AjouterFacette(deux, decale(0), decale(1), decale(2));
+    }
+    etat.Piece.maillage = Partager(std::move(deux));
+    IhmEnregistreur ihm;
+    ActiverCollisions(etat, ihm, true);
+    ASSERT_EQ(etat.collisions.enContact[3], 1);
+    ihm.lignes.clear();
+    EXPECT_FALSE(Deplacer(etat, ihm, 9));
+    EXPECT_GE(etat.robot.Elt(1).Valeur, 5 - kToleranceContact);
+    EXPECT_LE(etat.robot.Elt(1).Valeur, 5);
+    ASSERT_EQ(ihm.lignes.size(), 1u);
+    EXPECT_EQ(ihm.lignes[0].texte, "Collision : Pince / Pièce");
 }
 
 // Switched on in contact, the control says so at once; a pair touching at the

@@ -11,6 +11,8 @@
 #include "LancerBatch.h"
 #include "base/Conventions.h"
 #include "base/Fichiers.h"
+#include "collision/ContactContinu.h"
+#include "collision/Distance.h"
 #include "collision/Paires.h"
 #include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
@@ -252,10 +254,10 @@ TEST(Batch, TheLogKeepsItsLastThousandLines) {
               "journal :\n   Attention point inaccessible  (voyant rouge)\n");
 }
 
-// Whether objects a and b of a sample robot, its meshes read, touch with its
-// axes at `axes` (entry k - 1 for axis k).
-bool PaireEnContact(const std::string& robotFichier, const std::string& a, const std::string& b,
-                    const std::vector<double>& axes) {
+// The distance of objects a and b of a sample robot, its meshes read, with
+// its axes at `axes` (entry k - 1 for axis k).
+double DistancePaire(const std::string& robotFichier, const std::string& a, const std::string& b,
+                     const std::vector<double>& axes) {
     Etat etat = essai::EtatExemple(robotFichier);
     Robot& r = etat.robot;
     IhmEnregistreur muet;
@@ -267,7 +269,7 @@ bool PaireEnContact(const std::string& robotFichier, const std::string& a, const
         if (NomObjet(r, i) == b) ib = i;
     }
     EXPECT_TRUE(ia >= 0 && ib >= 0) << a << " / " << b;
-    if (ia < 0 || ib < 0) return false;
+    if (ia < 0 || ib < 0) return -1;
     const std::vector<Hierarchie> h = ConstruireHierarchies(r);
     const Hierarchie sansPiece;
     const std::vector<ObjetCollision> objets = ObjetsCollision(r, h, etat.Piece, sansPiece);
@@ -275,16 +277,19 @@ bool PaireEnContact(const std::string& robotFichier, const std::string& a, const
     std::vector<Repere> placements;
     PlacerObjets(r, etat.Piece, false, travail, placements);
     const auto i = static_cast<std::size_t>(ia), j = static_cast<std::size_t>(ib);
-    Vecteur point;
-    return ContactObjets(objets[i], placements[i], objets[j], placements[j], point);
+    return DistanceObjets(objets[i], placements[i], objets[j], placements[j], HUGE_VAL);
 }
+
+// The CSV writes 15 digits: the pose read back is the one reported within far
+// less than this.
+constexpr double kLectureCsv = 1e-9;
 
 // With --collisions each sample collision program stops at a step where two
 // objects meet: exit 3, the report names the line, the step and the pair, the
-// log says it in red, and the CSV ends on that step. The pair touches at the
-// CSV's last row and not at the row before; the closest approach, just before
-// the end, is that contact. Without the option the program runs to its END,
-// and so does each demo with it.
+// log says it in red, and the CSV ends on the pose of contact. The pair is in
+// contact at the CSV's last row and not at the row before; the closest
+// approach, just before the end, is that contact. Without the option the
+// program runs to its END, and so does each demo with it.
 TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
     const std::string donnees = TARVEL_DONNEES;
     for (const std::string nom : {"Bras6", "Scara4", "Palettiseur", "BrasRail7"}) {
@@ -317,8 +322,8 @@ TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
         const auto axes = [](const std::vector<double>& rang) {
             return std::vector<double>(rang.begin() + 2, rang.end());
         };
-        EXPECT_TRUE(PaireEnContact(nom + ".dat", a, b, axes(rangs[1])));
-        EXPECT_FALSE(PaireEnContact(nom + ".dat", a, b, axes(rangs[0])));
+        EXPECT_LE(DistancePaire(nom + ".dat", a, b, axes(rangs[1])), kToleranceContact + kLectureCsv);
+        EXPECT_GT(DistancePaire(nom + ".dat", a, b, axes(rangs[0])), kToleranceContact);
 
         EXPECT_EQ(LancerBatch(Exemple(nom + ".dat", programme)).code, 0);
         const auto demo =
@@ -384,6 +389,35 @@ TEST(Batch, ClosestApproachLineBeforeTheEnd) {
         std::free(tampon);
         EXPECT_EQ(sortie.substr(0, c.debut.size()), c.debut);
     }
+}
+
+// A move of the wrist alone at the slowest speed is a single step: the
+// contact inside it stops the program all the same, at the pose of contact,
+// and the report line, the final pose and the CSV's last row all give it.
+TEST(Batch, ASingleStepMoveStopsAtTheContactItHolds) {
+    DossierTemporaire d;
+    const std::string programme = d.Ecrire("poignet.v+",
+                                           "MOVEJ(2.49,-37.939,62.111,55.198,117.829,-286.321)\r\n"
+                                           "MOVEJ(2.49,-37.939,62.111,-9.085,76.585,245.201)\r\nEND\r\n");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme) + " --collisions --vitesse 1 --csv " + d.Chemin("t.csv"));
+    EXPECT_EQ(s.code, 3) << s.sortie;
+    std::smatch m;
+    const std::regex rapport("\ncollision : ligne 2, pas 1 : (.+) / (.+)\ndistance minimale : [^\n]+\nfin : collision\n  axes : ([^\n]+)\n");
+    ASSERT_TRUE(std::regex_search(s.sortie, m, rapport)) << s.sortie;
+    std::vector<double> finale;
+    for (const std::string& v : Couper(m[3], ' ')) finale.push_back(ConvertirStrict(v));
+    const std::vector<std::string> lignes = Couper(d.Lire("t.csv"), '\n');
+    ASSERT_GE(lignes.size(), 3u);
+    std::vector<double> rang;
+    for (const std::string& v : Couper(lignes[lignes.size() - 2], ',')) rang.push_back(ConvertirStrict(v));
+    ASSERT_GE(rang.size(), 8u);
+    EXPECT_EQ(rang[0], 2);
+    EXPECT_EQ(rang[1], 1);
+    EXPECT_EQ(std::vector<double>(rang.begin() + 2, rang.begin() + 8), finale);
+    EXPECT_LE(DistancePaire("Bras6.dat", m[1], m[2], finale), kToleranceContact + kLectureCsv);
+    // Short of the target: the wrist's axis 4 stopped between its two ends.
+    EXPECT_GT(finale[3], -9.085);
+    EXPECT_LT(finale[3], 55.198);
 }
 
 TEST(Batch, ExitStatusesAndMessages) {

@@ -333,8 +333,10 @@ TEST(Batch, CollisionProgramsStopAtTheStepWhereTwoObjectsMeet) {
 }
 
 // How close a demo comes is the line before its end, with --collisions only.
-// A margin of that distance then makes it a collision, at that line and step
-// or before.
+// A margin half a millimetre above that distance then makes it a collision, at
+// that line and step or before, unless the pair is that close at the base pose
+// already: then it is left alone, and said so. (With a margin a hair above
+// the distance, the check creeps along a pair that stays just outside it.)
 TEST(Batch, ClosestApproachOfADemoBecomesACollisionWithThatMargin) {
     const std::string donnees = TARVEL_DONNEES;
     for (const std::string nom : {"Bras6", "Scara4", "Palettiseur", "BrasRail7"}) {
@@ -346,17 +348,22 @@ TEST(Batch, ClosestApproachOfADemoBecomesACollisionWithThatMargin) {
         std::smatch m;
         const std::regex approche("\ndistance minimale : (\\S+) mm : (.+), ligne (\\d+), pas (\\d+)\nfin : ");
         ASSERT_TRUE(std::regex_search(libre.sortie, m, approche)) << libre.sortie;
-        const std::string distance = m[1];
+        const std::string distance = m[1], paire = m[2];
         const int ligne = std::stoi(m[3]), pas = std::stoi(m[4]);
         EXPECT_GT(ConvertirStrict(distance), 1e-6);
         EXPECT_NE(libre.sortie.find("ligne " + std::to_string(ligne) + " : MOVE"), std::string::npos);
 
-        const auto serre = LancerBatch(options + " --collisions --marge " + distance);
+        const std::string marge = TexteNombre(ConvertirStrict(distance) + 0.5);
+        const auto serre = LancerBatch(options + " --collisions --marge " + marge);
+        if (serre.sortie.find("Collision ignorée : " + paire + " (en contact à la position de base)") !=
+            std::string::npos) {
+            continue;
+        }
         EXPECT_EQ(serre.code, 3) << serre.erreurs;
         const std::regex arret("\ncollision : ligne (\\d+), pas (\\d+) : (.+)\n");
         ASSERT_TRUE(std::regex_search(serre.sortie, m, arret)) << serre.sortie;
         EXPECT_LE(std::make_pair(std::stoi(m[1]), std::stoi(m[2])), std::make_pair(ligne, pas));
-        EXPECT_NE(serre.sortie.find("(distance de sécurité " + distance + " mm)  (voyant rouge)\n"), std::string::npos);
+        EXPECT_NE(serre.sortie.find("(distance de sécurité " + marge + " mm)  (voyant rouge)\n"), std::string::npos);
     }
 }
 

@@ -106,21 +106,40 @@ double Rayon(const BoiteOrientee& b, const Vecteur& u) {
            b.demi[2] * std::fabs(ProduitScalaire(u, b.axes[2]));
 }
 
+// A leaf's facet in a's coordinates, with what every bound against a box
+// needs of it. A leaf meets the nodes of a whole subtree one after another,
+// so it is prepared once for them.
+struct FacettePreparee {
+    int32_t noeud = -1;
+    Triangle t;
+    Vecteur normale;  // unit; 0 for a flat facet
+    Vecteur centre;
+};
+
+void Preparer(FacettePreparee& f, const ObjetCollision& o, int32_t noeud, const Relatif* r) {
+    if (f.noeud == noeud) return;
+    f.noeud = noeud;
+    const NoeudHierarchie& n = o.hierarchie->noeuds[static_cast<std::size_t>(noeud)];
+    f.t = Facette(*o.maillage, o.hierarchie->facettes[static_cast<std::size_t>(n.premier)]);
+    if (r != nullptr) {
+        for (Vecteur& v : f.t) v = Transformer(*r, v);
+    }
+    const Vecteur c = ProduitVectoriel(DifferenceVecteurs(f.t[1], f.t[0]), DifferenceVecteurs(f.t[2], f.t[0]));
+    const double nc = std::sqrt(ProduitScalaire(c, c));
+    f.normale = nc > 0 ? Vecteur{c.x / nc, c.y / nc, c.z / nc} : Vecteur{};
+    f.centre = {(f.t[0].x + f.t[1].x + f.t[2].x) / 3, (f.t[0].y + f.t[1].y + f.t[2].y) / 3,
+                (f.t[0].z + f.t[1].z + f.t[2].z) / 3};
+}
+
 // A lower bound of the distance between a facet and a box, tighter than its
 // leaf's box: a long facet across its box leaves most of it empty. The gaps on
 // the facet's normal, on the line from the box's centre to the facet's, and on
 // the box's axes.
-double BorneFacetteBoite(const Triangle& t, const BoiteOrientee& b, double marge) {
+double BorneFacetteBoite(const FacettePreparee& f, const BoiteOrientee& b, double marge) {
     std::array<Vecteur, 3> p;
-    for (std::size_t i = 0; i < 3; ++i) p[i] = DifferenceVecteurs(t[i], b.centre);
-    double ecart = 0;
-    const Vecteur n = ProduitVectoriel(DifferenceVecteurs(t[1], t[0]), DifferenceVecteurs(t[2], t[0]));
-    const double nn = std::sqrt(ProduitScalaire(n, n));
-    if (nn > 0) {
-        const Vecteur u = {n.x / nn, n.y / nn, n.z / nn};
-        ecart = std::fabs(ProduitScalaire(u, p[0])) - Rayon(b, u);
-    }
-    const Vecteur g = {p[0].x + p[1].x + p[2].x, p[0].y + p[1].y + p[2].y, p[0].z + p[1].z + p[2].z};
+    for (std::size_t i = 0; i < 3; ++i) p[i] = DifferenceVecteurs(f.t[i], b.centre);
+    double ecart = std::fabs(ProduitScalaire(f.normale, p[0])) - Rayon(b, f.normale);
+    const Vecteur g = DifferenceVecteurs(f.centre, b.centre);
     const double ng = std::sqrt(ProduitScalaire(g, g));
     if (ng > 0) {
         const Vecteur u = {g.x / ng, g.y / ng, g.z / ng};
@@ -136,27 +155,45 @@ double BorneFacetteBoite(const Triangle& t, const BoiteOrientee& b, double marge
     return std::max(0.0, ecart - marge);
 }
 
+// What a query keeps for its bounds: the two objects, b's placement in a's,
+// and the last leaf of each side met.
+struct Requete {
+    const ObjetCollision& a;
+    const ObjetCollision& b;
+    const Relatif& r;
+    FacettePreparee feuilleA, feuilleB;
+
+    BoiteOrientee BoiteA(const NoeudHierarchie& n) const {
+        return {{n.centre.x, n.centre.y, n.centre.z},
+                {Vecteur{1, 0, 0}, Vecteur{0, 1, 0}, Vecteur{0, 0, 1}},
+                {n.demi.x, n.demi.y, n.demi.z}};
+    }
+    BoiteOrientee BoiteB(const NoeudHierarchie& n) const {
+        return {Transformer(r, {n.centre.x, n.centre.y, n.centre.z}),
+                {Vecteur{r.R[0][0], r.R[1][0], r.R[2][0]}, Vecteur{r.R[0][1], r.R[1][1], r.R[2][1]},
+                 Vecteur{r.R[0][2], r.R[1][2], r.R[2][2]}},
+                {n.demi.x, n.demi.y, n.demi.z}};
+    }
+};
+
 // A lower bound for two nodes, stopping once past `seuil`: their boxes', and
 // where one of them is a leaf of one facet and the other is not, that facet's
 // against the other's box.
-double BornePaire(const ObjetCollision& a, const NoeudHierarchie& na, const ObjetCollision& b,
-                  const NoeudHierarchie& nb, const Relatif& r, double seuil) {
-    const double borne = BorneBoites(na, nb, r, seuil);
-    if (borne >= seuil || (na.nombre == 1) == (nb.nombre == 1)) return borne;
+double BornePaire(Requete& q, int32_t ia, int32_t ib, double seuil) {
+    const NoeudHierarchie& na = q.a.hierarchie->noeuds[static_cast<std::size_t>(ia)];
+    const NoeudHierarchie& nb = q.b.hierarchie->noeuds[static_cast<std::size_t>(ib)];
+    const double marge = q.r.marge;
+    const double borne = BorneBoites(na, nb, q.r, seuil);
+    if (borne >= seuil || (na.nombre == 1 && nb.nombre == 1)) return borne;
     if (na.nombre == 1) {
-        const BoiteOrientee boite{Transformer(r, {nb.centre.x, nb.centre.y, nb.centre.z}),
-                                  {Vecteur{r.R[0][0], r.R[1][0], r.R[2][0]}, Vecteur{r.R[0][1], r.R[1][1], r.R[2][1]},
-                                   Vecteur{r.R[0][2], r.R[1][2], r.R[2][2]}},
-                                  {nb.demi.x, nb.demi.y, nb.demi.z}};
-        const Triangle t = Facette(*a.maillage, a.hierarchie->facettes[static_cast<std::size_t>(na.premier)]);
-        return std::max(borne, BorneFacetteBoite(t, boite, r.marge));
+        Preparer(q.feuilleA, q.a, ia, nullptr);
+        return std::max(borne, BorneFacetteBoite(q.feuilleA, q.BoiteB(nb), marge));
     }
-    const BoiteOrientee boite{{na.centre.x, na.centre.y, na.centre.z},
-                              {Vecteur{1, 0, 0}, Vecteur{0, 1, 0}, Vecteur{0, 0, 1}},
-                              {na.demi.x, na.demi.y, na.demi.z}};
-    Triangle t = Facette(*b.maillage, b.hierarchie->facettes[static_cast<std::size_t>(nb.premier)]);
-    for (Vecteur& sommet : t) sommet = Transformer(r, sommet);
-    return std::max(borne, BorneFacetteBoite(t, boite, r.marge));
+    if (nb.nombre == 1) {
+        Preparer(q.feuilleB, q.b, ib, &q.r);
+        return std::max(borne, BorneFacetteBoite(q.feuilleB, q.BoiteA(na), marge));
+    }
+    return borne;
 }
 
 struct Visite {
@@ -185,7 +222,8 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
     // A visit replaces itself by at most two: the depths bound the pile.
     std::array<Visite, 2 * kProfondeurMax + 4> pile;
     std::size_t haut = 0;
-    const double racine = BornePaire(a, noeudsA[0], b, noeudsB[0], r, plusProche);
+    Requete q{a, b, r, {}, {}};
+    const double racine = BornePaire(q, 0, 0, plusProche);
     if (!mettreDeCote(racine)) pile[haut++] = {0, 0, racine};
     while (haut > 0 && plusProche > 0) {
         const Visite v = pile[--haut];
@@ -211,8 +249,7 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
             enfants = {Visite{v.a, nb.premier, 0}, Visite{v.a, nb.premier + 1, 0}};
         }
         for (Visite& e : enfants) {
-            e.borne = BornePaire(a, noeudsA[static_cast<std::size_t>(e.a)], b, noeudsB[static_cast<std::size_t>(e.b)],
-                                 r, plusProche);
+            e.borne = BornePaire(q, e.a, e.b, plusProche);
         }
         if (enfants[0].borne < enfants[1].borne) std::swap(enfants[0], enfants[1]);
         for (const Visite& e : enfants) {

@@ -53,10 +53,13 @@ void SegmentsProches(const Vecteur& p1, const Vecteur& q1, const Vecteur& p2, co
     Retenir(r, AjouterMultiple(p1, d1, s), AjouterMultiple(p2, d2, t));
 }
 
-// p over the face of t: its foot when that lies inside t. A flat t has no
-// face; its edges answer for it.
-void SommetSurFace(const Vecteur& p, const Triangle& t, bool pSurS, Proches& r) {
-    const Vecteur n = ProduitVectoriel(DifferenceVecteurs(t[1], t[0]), DifferenceVecteurs(t[2], t[0]));
+Vecteur Normale(const Triangle& t) {
+    return ProduitVectoriel(DifferenceVecteurs(t[1], t[0]), DifferenceVecteurs(t[2], t[0]));
+}
+
+// p over the face of t (n its normal): its foot when that lies inside t. A
+// flat t has no face; its edges answer for it.
+void SommetSurFace(const Vecteur& p, const Triangle& t, const Vecteur& n, bool pSurS, Proches& r) {
     const double nn = ProduitScalaire(n, n);
     if (!(nn > 0)) return;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -72,10 +75,9 @@ void SommetSurFace(const Vecteur& p, const Triangle& t, bool pSurS, Proches& r) 
     }
 }
 
-// How far t lies from s's plane when wholly on one side of it, else 0: no
-// point of t comes nearer to s.
-double EcartAuPlan(const Triangle& s, const Triangle& t) {
-    const Vecteur n = ProduitVectoriel(DifferenceVecteurs(s[1], s[0]), DifferenceVecteurs(s[2], s[0]));
+// How far t lies from s's plane (n s's normal) when wholly on one side of
+// it, else 0: no point of t comes nearer to s.
+double EcartAuPlan(const Triangle& s, const Vecteur& n, const Triangle& t) {
     const double nn = ProduitScalaire(n, n);
     if (!(nn > 0)) return 0;
     std::array<double, 3> h{};
@@ -119,18 +121,23 @@ DistanceTriangles DistanceEntreTriangles(const Triangle& s, const Triangle& t, d
     // Shadows first: they settle most pairs of a search for less.
     const double marge = MargeDesOmbres(s, t);
     double ecart = EcartEntreCentres(s, t) - marge;
-    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(s, t) - marge);
-    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(t, s) - marge);
     if (ecart >= seuil && ecart > 0) return {ecart, {}, {}};
-    const ContactTriangles contact = ContactEntreTriangles(s, t);
-    if (contact.contact) return {0, contact.point, contact.point};
+    const Vecteur ns = Normale(s), nt = Normale(t);
+    ecart = std::max(ecart, EcartAuPlan(s, ns, t) - marge);
+    if (ecart < seuil) ecart = std::max(ecart, EcartAuPlan(t, nt, s) - marge);
+    if (ecart >= seuil && ecart > 0) return {ecart, {}, {}};
+    // Apart on a shadow beyond its rounding: they cannot touch.
+    if (!(ecart > 0)) {
+        const ContactTriangles contact = ContactEntreTriangles(s, t);
+        if (contact.contact) return {0, contact.point, contact.point};
+    }
     Proches r;
     for (std::size_t i = 0; i < 3; ++i) {
         for (std::size_t j = 0; j < 3; ++j) SegmentsProches(s[i], s[(i + 1) % 3], t[j], t[(j + 1) % 3], r);
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        SommetSurFace(s[i], t, true, r);
-        SommetSurFace(t[i], s, false, r);
+        SommetSurFace(s[i], t, nt, true, r);
+        SommetSurFace(t[i], s, ns, false, r);
     }
     // Apart, however little: never the 0 that says contact.
     return {std::max(std::sqrt(r.carre), std::numeric_limits<double>::denorm_min()), r.ps, r.pt};

@@ -20,9 +20,10 @@ int main(int argc, char** argv) {
                     {"Scara4.dat", "Bloc_40x30x60.stl"},
                     {"Palettiseur.dat", "Cylindre_D30x60.stl"},
                     {"BrasRail7.dat", "Cylindre_D30x60.stl"}};
-    bool accord = true;
+    bool accord = true, compare = false;
     for (const auto& ex : exemples) {
         if (argc > 2 && argv[2] != std::string(ex.robot)) continue;
+        compare = true;
         essai::SceneExemple scene(ex.robot, ex.piece, true);
         const essai::AccordDistances r = essai::ComparerDistances(scene, poses, 20, 2024);
         const bool ok = r.ecartFcl <= r.seuil && r.ecartPoints <= r.seuil && r.ecartSurMaillage <= r.seuil &&
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
                   << r.ecartFcl << ", points " << r.ecartPoints << ", points sur les maillages (20 poses) "
                   << r.ecartSurMaillage << ", plafond " << r.ecartPlafond << " ; contact sans distance nulle "
                   << r.contactsSansZero << (ok ? "" : " : DESACCORD") << "\n  pire : " << r.pire << std::endl;
+    }
+    if (!compare) {
+        std::cerr << "accord_distances_fcl : aucun robot d'exemple nommé " << argv[2]
+                  << " (Bras6.dat, Scara4.dat, Palettiseur.dat, BrasRail7.dat)\n";
+        return 2;
     }
     return accord ? 0 : 1;
 }

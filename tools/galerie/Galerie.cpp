@@ -173,9 +173,15 @@ void PhotographierProgramme(tarvel::FenetrePrincipale& f, const QString& sortie)
     editeur.moveCursor(QTextCursor::End);
     editeur.insertPlainText("\nMOVEA(5000,0,0,0,0,0)\nMOVEJ(0,0,0,0,0,0)");
     Poser(f, poses[0]);
+    // Checked with the collision control on and a safety margin: the log ends
+    // on the closest approach.
+    f.etat().collisions.marge = 20;
+    f.menus().mnuCollisions->trigger();
     m.programme.mnuVerifier->trigger();
     QTest::qWait(100);
     EnregistrerFenetre(f, sortie + "/programme-verifie.png");
+    f.menus().mnuCollisions->trigger();
+    f.etat().collisions.marge = 0;
 }
 
 void Photographier(const QString& donnees, int numero, const QString& sortie) {

@@ -3,7 +3,6 @@
 // safe with FCL: its discrete check at poses close enough that no point of the
 // robot moves more than 1 mm from one to the next.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "CompteurAllocations.h"
 #include "IhmEnregistreur.h"
 #include "Ratio.h"
+#include "SourceLignes.h"
 #include "collision/ScenesExemples.h"
 #include "kinematics/BornesMouvement.h"
 #include "kinematics/ValeursDependantes.h"
@@ -42,19 +42,6 @@ private:
     const Etat& etat_;
 };
 
-class SourceFichier : public SourceProgramme {
-public:
-    explicit SourceFichier(std::vector<std::string> lignes) : lignes_(std::move(lignes)) {}
-    std::optional<std::string> Ligne(int numero) override {
-        if (static_cast<std::size_t>(numero) >= lignes_.size()) return std::nullopt;
-        return lignes_[static_cast<std::size_t>(numero)];
-    }
-    void Peindre(int, int32_t) override {}
-
-private:
-    std::vector<std::string> lignes_;
-};
-
 // The sample robot with its meshes and the workpiece at its place, the control on.
 Etat Scene(Ihm& ihm) {
     Etat etat;
@@ -84,7 +71,7 @@ std::vector<std::vector<double>> PosesProgramme(const Etat& scene) {
     // A PAUSE would wait for the user: the moves alone.
     std::vector<std::string> lignes = DecouperLignes(texte.str());
     std::erase_if(lignes, [](const std::string& l) { return l.find("PAUSE") != std::string::npos; });
-    SourceFichier source(std::move(lignes));
+    SourceLignes source(std::move(lignes));
     ExecuterProgramme(etat, releve, source);
     return releve.poses;
 }

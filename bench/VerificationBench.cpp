@@ -11,6 +11,7 @@
 #include "CompteurAllocations.h"
 #include "IhmEnregistreur.h"
 #include "MaillagesGeneres.h"
+#include "SourceLignes.h"
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
 #include "session/Collisions.h"
@@ -31,19 +32,6 @@ double MegaOctets(const std::string& cle) {
     }
     return 0;
 }
-
-class SourceLignes : public SourceProgramme {
-public:
-    explicit SourceLignes(std::vector<std::string> lignes) : lignes_(std::move(lignes)) {}
-    std::optional<std::string> Ligne(int numero) override {
-        if (static_cast<std::size_t>(numero) >= lignes_.size()) return std::nullopt;
-        return lignes_[static_cast<std::size_t>(numero)];
-    }
-    void Peindre(int, int32_t) override {}
-
-private:
-    std::vector<std::string> lignes_;
-};
 
 void VerificationPieceMillion(benchmark::State& state) {
     Etat etat;

@@ -25,19 +25,7 @@ class Vitesses {
 public:
     Vitesses(const Robot& robot, std::vector<double>& s) : robot_(robot), s_(s) {}
 
-    void Tout() {
-        const int dernier = std::min<int>(robot_.Element_Principaux, robot_.DernierElement());
-        for (int i = 0; i <= dernier; ++i) Calculer(i);
-        for (int i = 0; i <= dernier; ++i) {
-            const Element& e = robot_.Elt(i);
-            Calculer(i);
-            if (e.Element_Associe != 0) Associe(e.Element_Associe);
-            if (e.Connexion_Verin != 0) Verin(e.Connexion_Verin);
-        }
-    }
-
-private:
-    double& S(int i) { return s_[static_cast<std::size_t>(i)]; }
+    void Tout() { ParcourirDependances(robot_, *this); }
 
     void Calculer(int i) {
         const Element& e = robot_.Elt(i);
@@ -67,6 +55,9 @@ private:
         S(j) = S(e) == 0 ? 0 : taux.verin * S(e);
         S(j + 1) = S(e) == 0 ? 0 : taux.tige * S(e);
     }
+
+private:
+    double& S(int i) { return s_[static_cast<std::size_t>(i)]; }
 
     const Robot& robot_;
     std::vector<double>& s_;

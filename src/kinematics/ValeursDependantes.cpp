@@ -17,19 +17,7 @@ class Suivi {
 public:
     Suivi(const Robot& robot, Valeur valeur) : robot_(robot), valeur_(valeur) {}
 
-    void Tout() {
-        const int dernier = std::min<int>(robot_.Element_Principaux, robot_.DernierElement());
-        for (int i = 0; i <= dernier; ++i) Calculer(i);
-        for (int i = 0; i <= dernier; ++i) {
-            const Element& e = robot_.Elt(i);
-            Calculer(i);
-            if (e.Element_Associe != 0) Associe(e.Element_Associe);
-            if (e.Connexion_Verin != 0) Verin(e.Connexion_Verin);
-        }
-    }
-
-private:
-    bool Existe(int i) const { return i >= 0 && i <= robot_.DernierElement(); }
+    void Tout() { ParcourirDependances(robot_, *this); }
 
     // As ValeurAxeCalcule, over these values.
     void Calculer(int i) {
@@ -63,6 +51,9 @@ private:
             // A jack that cannot be computed keeps its last values.
         }
     }
+
+private:
+    bool Existe(int i) const { return i >= 0 && i <= robot_.DernierElement(); }
 
     const Robot& robot_;
     Valeur valeur_;

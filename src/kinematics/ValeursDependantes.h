@@ -6,11 +6,28 @@
 // frame it asks for, and set-up and the gripper after they change values; the
 // drawing and the collision control work them out on the side, from the axes
 // (PlacementsMonde).
+#include <algorithm>
 #include <span>
 
 #include "robot/Robot.h"
 
 namespace tarvel {
+
+// The order in which the values that follow the axes are worked out, for
+// whatever follows them alongside (their values, how fast they can change):
+// the computed axes once in chain order, then along the chain each element's
+// computed value again, its associated element and its jack.
+template <class Visiteur>
+void ParcourirDependances(const Robot& robot, Visiteur& visiteur) {
+    const int dernier = std::min<int>(robot.Element_Principaux, robot.DernierElement());
+    for (int i = 0; i <= dernier; ++i) visiteur.Calculer(i);
+    for (int i = 0; i <= dernier; ++i) {
+        const Element& e = robot.Elt(i);
+        visiteur.Calculer(i);
+        if (e.Element_Associe != 0) visiteur.Associe(e.Element_Associe);
+        if (e.Connexion_Verin != 0) visiteur.Verin(e.Connexion_Verin);
+    }
+}
 
 // Walks elements 0 to Element_Principaux as the drawing does: each computed
 // axis gets ValeurAxeCalcule, each Element_Associe a with an Equivalence_Axe

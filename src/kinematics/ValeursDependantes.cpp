@@ -24,12 +24,7 @@ public:
         const Element& e = robot_.Elt(i);
         if (e.Type_axe != AxeCalcule) return;
         double v = 0;
-        for (std::size_t k = 1; k < e.CalculAxe.size(); ++k) {
-            const double c = e.CalculAxe[k];
-            const double n = std::nearbyint(std::fabs(c));
-            if (c == 0 || n > robot_.DernierElement()) continue;
-            v += (c / std::fabs(c)) * valeur_(static_cast<int>(n));
-        }
+        PourChaqueSource(robot_, e, [&](double signe, int n) { v += signe * valeur_(n); });
         valeur_(i) = v;
     }
 

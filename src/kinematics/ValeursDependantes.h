@@ -7,11 +7,24 @@
 // drawing and the collision control work them out on the side, from the axes
 // (PlacementsMonde).
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "robot/Robot.h"
 
 namespace tarvel {
+
+// Calls f(signe, n) for each element n that the computed axis e sums, with
+// the sign it takes (+1 or -1); an entry 0 or past the last element is skipped.
+template <class F>
+void PourChaqueSource(const Robot& robot, const Element& e, F f) {
+    for (std::size_t k = 1; k < e.CalculAxe.size(); ++k) {
+        const double c = e.CalculAxe[k];
+        const double n = std::nearbyint(std::fabs(c));
+        if (c == 0 || n > robot.DernierElement()) continue;
+        f(c / std::fabs(c), static_cast<int>(n));
+    }
+}
 
 // The order in which the values that follow the axes are worked out, for
 // whatever follows them alongside (their values, how fast they can change):

@@ -14,12 +14,10 @@
 #include "collision/ScenesExemples.h"
 #include "kinematics/BornesMouvement.h"
 #include "kinematics/ValeursDependantes.h"
-#include "robot/LireMaillage.h"
+#include "motion/ExactitudeContinue.h"
 #include "session/Collisions.h"
-#include "session/LectureRobot.h"
 #include "session/program/Execution.h"
 #include "session/program/FichierProgramme.h"
-#include "session/workpiece/Piece.h"
 
 namespace tarvel {
 namespace {
@@ -41,22 +39,6 @@ public:
 private:
     const Etat& etat_;
 };
-
-// The sample robot with its meshes and the workpiece at its place, the control on.
-Etat Scene(Ihm& ihm) {
-    Etat etat;
-    etat.DossierProgramme = TARVEL_DONNEES;
-    etat.FichierRobot = etat.DossierRobots() + kRobot;
-    LireFichierRobot(etat.FichierRobot, etat.robot, etat, ihm);
-    etat.RobotCharge = true;
-    for (Element& e : etat.robot.Elements) {
-        if (!e.Fichier.empty()) LireMaillage(e, etat.DossierRobots() + e.Fichier, 0, ihm);
-    }
-    ActualiserValeursDependantes(etat.robot);
-    ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
-    ActiverCollisions(etat, ihm, true);
-    return etat;
-}
 
 // The poses of the sample program's run, the control off.
 std::vector<std::vector<double>> PosesProgramme(const Etat& scene) {
@@ -82,7 +64,7 @@ void Poser(Etat& etat, const std::vector<double>& valeurs) {
 
 struct Programme {
     IhmEnregistreur ihm;
-    Etat etat = Scene(ihm);
+    Etat etat = essai::SceneControle(kRobot, ihm, "Cylindre_D30x60.stl");
     std::vector<std::vector<double>> poses = PosesProgramme(etat);
 };
 
@@ -97,11 +79,12 @@ std::size_t FinsDePas(Etat& etat, const std::vector<std::vector<double>>& poses)
     EtatCollisions& c = etat.collisions;
     const std::vector<ObjetCollision> objets =
         ObjetsCollision(etat.robot, *c.hierarchies, etat.Piece, *c.hierarchiePiece);
+    std::vector<ContactPaire> trouves(c.paires.size());
     std::size_t contacts = 0;
     for (const auto& pose : poses) {
         Poser(etat, pose);
         PlacerObjets(etat.robot, etat.Piece, etat.PieceSaisie, c.travail, c.placements);
-        contacts += ControlerPaires(objets, c.placements, c.paires, ModeControle::PremierePaire, c.contacts);
+        contacts += ControlerPaires(objets, c.placements, c.paires, ModeControle::PremierePaire, trouves);
     }
     return contacts;
 }

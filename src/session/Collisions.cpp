@@ -201,7 +201,6 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.paires = std::move(choix.controlees);
     const std::vector<PaireObjets> piece = PairesPiece(etat.robot);
     c.paires.insert(c.paires.end(), piece.begin(), piece.end());
-    c.contacts.resize(c.paires.size());
     c.pairesMouvement.reserve(c.paires.size());
     c.ecartees.reserve(c.paires.size());
     c.minima.reserve(c.paires.size());

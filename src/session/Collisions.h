@@ -58,7 +58,6 @@ struct EtatCollisions {
     std::vector<PaireObjets> pairesMouvement;
     std::vector<uint8_t> ecartees;  // entry k: pairesMouvement[k] in contact since the move began, not checked
     std::vector<double> minima;     // entry k: a lower bound of pairesMouvement[k]'s distance where the last step ended
-    std::vector<ContactPaire> contacts;
     std::vector<double> valeursAvant;  // every element's value where the last step checked ended
     std::vector<double> valeursPose;   // the values of the pose placed along a step
     BornesMouvement bornes;

@@ -21,9 +21,9 @@
 
 namespace tarvel::essai {
 
-// A sample robot of data/ with its meshes and the block at its Position_Piece,
-// the control on.
-inline Etat SceneControle(const std::string& robot, Ihm& ihm) {
+// A sample robot of data/ with its meshes and a sample workpiece (the block
+// unless named) at its Position_Piece, the control on.
+inline Etat SceneControle(const std::string& robot, Ihm& ihm, const std::string& piece = "Bloc_40x30x60.stl") {
     Etat etat;
     etat.DossierProgramme = TARVEL_DONNEES;
     etat.FichierRobot = etat.DossierRobots() + robot;
@@ -33,7 +33,7 @@ inline Etat SceneControle(const std::string& robot, Ihm& ihm) {
         if (!e.Fichier.empty()) LireMaillage(e, etat.DossierRobots() + e.Fichier, 0, ihm);
     }
     ActualiserValeursDependantes(etat.robot);
-    NouvellePiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Bloc_40x30x60.stl", ihm);
+    NouvellePiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/" + piece, ihm);
     ActiverCollisions(etat, ihm, true);
     return etat;
 }
@@ -121,8 +121,8 @@ inline Mouvement TirerMouvementEssai(Etat& etat, GenreMouvement genre, bool vers
 }
 
 struct Instant {
-    int pas = 0;    // 0: none
-    double t = 0;   // the fraction of that step
+    int pas = 0;   // 0: none
+    double t = 0;  // the fraction of that step
     // With room for the rounding of a fraction read back from the values.
     bool operator<=(const Instant& o) const { return pas < o.pas || (pas == o.pas && t <= o.t + 1e-9); }
 };
@@ -150,7 +150,8 @@ inline Instant OracleContact(Etat& etat, Allure allure, int parts) {
         const int numero = std::min(pas, nbPas);
         for (int j = 1; j <= parts; ++j) {
             const double t = j == parts ? 1 : double(j) / parts;
-            for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = t == 1 ? apres[i] : avant[i] + t * (apres[i] - avant[i]);
+            for (std::size_t i = 0; i < pose.size(); ++i)
+                pose[i] = t == 1 ? apres[i] : avant[i] + t * (apres[i] - avant[i]);
             PlacerObjets(r, pose, etat.Piece, etat.PieceSaisie, travail, placements);
             if (ControlerPaires(objets, placements, c.paires, ModeControle::PremierePaire, contacts) > 0) {
                 return {numero, t};
@@ -164,8 +165,8 @@ inline Instant OracleContact(Etat& etat, Allure allure, int parts) {
 struct Verdict {
     bool arretControle = false;
     bool contactOracle = false;
-    bool enRetard = false;       // the control stopped after the oracle's first contact, or not at all
-    bool troploin = false;       // the control's pair is farther than the tolerance at its pose
+    bool enRetard = false;  // the control stopped after the oracle's first contact, or not at all
+    bool troploin = false;  // the control's pair is farther than the tolerance at its pose
     double distanceArret = 0;
 };
 

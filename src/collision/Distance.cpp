@@ -201,21 +201,19 @@ struct Visite {
     double borne = 0;
 };
 
-}  // namespace
-
 // Branch and bound, the nearer pair of children first. `plusProche` is the
 // best found, starting at the ceiling; `ecarte` the least of what was set
-// aside at or above it, which is the answer when nothing comes below.
-double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
-                      const Repere& placementB, double plafond, PointsProches* points) {
-    if (Vide(a) || Vide(b)) return HUGE_VAL;
+// aside, a node pair once its bound times `facteur` reaches the best, a leaf
+// pair once its distance does: the least of the two bounds the distance.
+double Rechercher(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
+                  const Repere& placementB, double plafond, double facteur, PointsProches* points) {
     const Relatif r = Relativement(placementA, placementB, a.hierarchie->grandeur + b.hierarchie->grandeur);
     const auto& noeudsA = a.hierarchie->noeuds;
     const auto& noeudsB = b.hierarchie->noeuds;
     double plusProche = plafond, ecarte = HUGE_VAL;
     Feuilles meilleures;
-    auto mettreDeCote = [&](double d) {
-        if (d < plusProche) return false;
+    auto mettreDeCote = [&](double d, double f) {
+        if (d * f < plusProche) return false;
         ecarte = std::min(ecarte, d);
         return true;
     };
@@ -224,19 +222,16 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
     std::size_t haut = 0;
     Requete q{a, b, r, {}, {}};
     const double racine = BornePaire(q, 0, 0, plusProche);
-    if (!mettreDeCote(racine)) pile[haut++] = {0, 0, racine};
+    if (!mettreDeCote(racine, facteur)) pile[haut++] = {0, 0, racine};
     while (haut > 0 && plusProche > 0) {
         const Visite v = pile[--haut];
-        if (v.borne >= plusProche) {
-            mettreDeCote(v.borne);
-            continue;
-        }
+        if (mettreDeCote(v.borne, facteur)) continue;
         const NoeudHierarchie& na = noeudsA[static_cast<std::size_t>(v.a)];
         const NoeudHierarchie& nb = noeudsB[static_cast<std::size_t>(v.b)];
         const bool feuilleA = na.nombre > 0, feuilleB = nb.nombre > 0;
         if (feuilleA && feuilleB) {
             const Feuilles f = DistanceFeuilles(a, na, b, nb, r, plusProche);
-            if (!mettreDeCote(f.distance)) {
+            if (!mettreDeCote(f.distance, 1)) {
                 plusProche = f.distance;
                 meilleures = f;
             }
@@ -253,12 +248,26 @@ double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const O
         }
         if (enfants[0].borne < enfants[1].borne) std::swap(enfants[0], enfants[1]);
         for (const Visite& e : enfants) {
-            if (!mettreDeCote(e.borne)) pile[haut++] = e;
+            if (!mettreDeCote(e.borne, facteur)) pile[haut++] = e;
         }
     }
-    if (plusProche >= plafond) return std::max(plafond, ecarte);
+    if (plusProche >= plafond) return ecarte;
     if (points != nullptr) *points = {Point(placementA, meilleures.pa), Point(placementA, meilleures.pb)};
-    return plusProche;
+    return std::min(plusProche, ecarte);
+}
+
+}  // namespace
+
+double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
+                      const Repere& placementB, double plafond, PointsProches* points) {
+    if (Vide(a) || Vide(b)) return HUGE_VAL;
+    return Rechercher(a, placementA, b, placementB, plafond, 1, points);
+}
+
+double MinorantDistance(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
+                        const Repere& placementB, double plafond, double facteur) {
+    if (Vide(a) || Vide(b)) return HUGE_VAL;
+    return Rechercher(a, placementA, b, placementB, plafond, facteur, nullptr);
 }
 
 }  // namespace tarvel

@@ -18,4 +18,11 @@ struct PointsProches {
 double DistanceObjets(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
                       const Repere& placementB, double plafond, PointsProches* points = nullptr);
 
+// A lower bound of the distance, at least the smaller of the distance and
+// `plafond`, divided by `facteur` (at least 1): the same search, which sets a
+// pair of boxes aside once it is within that factor of the best found, so it
+// reaches far fewer facets when a bound is all the caller needs.
+double MinorantDistance(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
+                        const Repere& placementB, double plafond, double facteur);
+
 }  // namespace tarvel

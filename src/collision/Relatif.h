@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "collision/Controle.h"
+#include "mesh/Boite.h"
 
 namespace tarvel {
 

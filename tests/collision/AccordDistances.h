@@ -23,7 +23,7 @@ struct AccordDistances {
     double ecartFcl = 0;            // largest |ours - FCL's|
     double ecartPoints = 0;         // largest |distance of the two points - ours|
     double ecartSurMaillage = 0;    // largest distance of a point from its mesh (poses checked so)
-    double ecartPlafond = 0;        // largest breach of the ceiling's promise
+    double ecartPlafond = 0;        // largest breach of the ceiling's promise, or of a lower bound's
     long contactsSansZero = 0;      // ContactObjets and distance 0 disagreeing
     std::string pire;               // the worst case against FCL
 };
@@ -80,7 +80,11 @@ inline AccordDistances ComparerDistances(SceneExemple& scene, int poses, int pos
             const double plafond = fcl * facteur(gen);
             const double borne = DistanceObjets(a, ra, b, rb, plafond);
             const double breche = borne < plafond ? std::fabs(borne - fcl) : borne - fcl;
-            r.ecartPlafond = std::max(r.ecartPlafond, breche);
+            // A lower bound within its factor of the smaller of the two.
+            const double f = 1 + 4 * facteur(gen);
+            const double minorant = MinorantDistance(a, ra, b, rb, plafond, f);
+            const double brecheMinorant = std::max(minorant - fcl, std::min(fcl, plafond) / f - minorant);
+            r.ecartPlafond = std::max({r.ecartPlafond, breche, brecheMinorant});
         }
     }
     return r;

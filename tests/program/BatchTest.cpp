@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <utility>
@@ -227,6 +229,25 @@ TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 51);
     EXPECT_EQ(csv.substr(csv.find("\n2,51,")),
               "\n2,51,10,0,0,0,0,0," + texte(o.Pt, ",") + "," + texte(o.Vx, ",") + "," + texte(o.Vz, ",") + "\n");
+}
+
+// A joint line without a seventh argument leaves the seventh axis where the
+// robot file puts it, as a run right after the window's set-up does: the
+// seven-axis sample with its spindle at 30 degrees at the base pose.
+TEST(Batch, ASeventhAxisLeftOutStaysAtTheBasePose) {
+    DossierTemporaire d;
+    std::ifstream f(std::string(TARVEL_DONNEES) + "/Robot_def/BrasRail7.dat", std::ios::binary);
+    std::string robot{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::size_t broche = robot.find("Valeur_Base=0", robot.find("[Element7]"));
+    ASSERT_NE(broche, std::string::npos);
+    robot.replace(broche, 13, "Valeur_Base=30");
+    const auto s = LancerBatch("--dossier " + std::string(TARVEL_DONNEES) + " --robot " + d.Ecrire("R.dat", robot) +
+                               " " + d.Ecrire("p.v+", "MOVEJ(600,10,0,0,0,0)\r\nMOVEJ(700,10,0,0,0,0,45)"));
+    EXPECT_EQ(s.code, 0) << s.erreurs;
+    EXPECT_NE(s.sortie.find("ligne 1 : MOVEJ(600,10,0,0,0,0)\n  cibles : 600 10 0 0 0 0 30\n"), std::string::npos)
+        << s.sortie;
+    EXPECT_NE(s.sortie.find("ligne 2 : MOVEJ(700,10,0,0,0,0,45)\n  cibles : 700 10 0 0 0 0 45\n"), std::string::npos)
+        << s.sortie;
 }
 
 TEST(Batch, OutputIsTheSameFromRunToRun) {

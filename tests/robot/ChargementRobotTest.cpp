@@ -41,9 +41,10 @@ protected:
 // The window reads and logs every mesh, the batch runner reads them silently
 // and only for the collision control; the splash steps once per mesh read.
 TEST_F(ChargementRobotTest, MeshesAreReadForTheirUse) {
-    const std::vector<std::string> journalDessin = {
-        "CHARGEMENT DE socle.stl", "Maillage de 1 Facettes", "CHARGEMENT DE bras.stl", "Maillage de 1 Facettes",
-        "CHARGEMENT DE ",          "ATTENTION FICHIER STL INEXISTANT !!!",           etat.DossierRobots()};
+    const std::vector<std::string> journalDessin = {"CHARGEMENT DE socle.stl", "Maillage de 1 Facettes",
+                                                    "CHARGEMENT DE bras.stl",  "Maillage de 1 Facettes",
+                                                    "CHARGEMENT DE ",          "ATTENTION FICHIER STL INEXISTANT !!!",
+                                                    etat.DossierRobots()};
     const struct {
         const char* nom;
         UsageMaillages usage;

@@ -54,8 +54,8 @@ bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionCon
     const std::string fichier =
         fichierRobot.empty() ? FichierRobotCourant(etat, console) : CheminDans(etat.DossierRobots(), fichierRobot);
     if (!FichierExiste(fichier)) {
-        erreur = Introuvable("fichier robot", fichierRobot.empty() ? fichier : fichierRobot, fichier,
-                             etat.DossierRobots());
+        erreur =
+            Introuvable("fichier robot", fichierRobot.empty() ? fichier : fichierRobot, fichier, etat.DossierRobots());
         return false;
     }
     if (!ChargerRobot(fichier, etat, console, {UsageMaillages::Collisions, {}})) {

@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <utility>
@@ -18,8 +20,10 @@
 #include "kinematics/Chaine.h"
 #include "mesh/LireSTL.h"
 #include "robot/LireMaillage.h"
+#include "session/ChargementRobot.h"
 #include "session/batch/ExecutionConsole.h"
 #include "session/program/LigneProgramme.h"
+#include "session/workpiece/Piece.h"
 
 namespace tarvel {
 namespace {
@@ -227,6 +231,25 @@ TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
               "\n2,51,10,0,0,0,0,0," + texte(o.Pt, ",") + "," + texte(o.Vx, ",") + "," + texte(o.Vz, ",") + "\n");
 }
 
+// A joint line without a seventh argument leaves the seventh axis where the
+// robot file puts it, as a run right after the window's set-up does: the
+// seven-axis sample with its spindle at 30 degrees at the base pose.
+TEST(Batch, ASeventhAxisLeftOutStaysAtTheBasePose) {
+    DossierTemporaire d;
+    std::ifstream f(std::string(TARVEL_DONNEES) + "/Robot_def/BrasRail7.dat", std::ios::binary);
+    std::string robot{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::size_t broche = robot.find("Valeur_Base=0", robot.find("[Element7]"));
+    ASSERT_NE(broche, std::string::npos);
+    robot.replace(broche, 13, "Valeur_Base=30");
+    const auto s = LancerBatch("--dossier " + std::string(TARVEL_DONNEES) + " --robot " + d.Ecrire("R.dat", robot) +
+                               " " + d.Ecrire("p.v+", "MOVEJ(600,10,0,0,0,0)\r\nMOVEJ(700,10,0,0,0,0,45)"));
+    EXPECT_EQ(s.code, 0) << s.erreurs;
+    EXPECT_NE(s.sortie.find("ligne 1 : MOVEJ(600,10,0,0,0,0)\n  cibles : 600 10 0 0 0 0 30\n"), std::string::npos)
+        << s.sortie;
+    EXPECT_NE(s.sortie.find("ligne 2 : MOVEJ(700,10,0,0,0,0,45)\n  cibles : 700 10 0 0 0 0 45\n"), std::string::npos)
+        << s.sortie;
+}
+
 TEST(Batch, OutputIsTheSameFromRunToRun) {
     DossierTemporaire d;
     const std::string options = Exemple("Bras6.dat", std::string(TARVEL_DONNEES) + "/Programmes/Bras6_demo.v+");
@@ -427,6 +450,62 @@ TEST(Batch, ASingleStepMoveStopsAtTheContactItHolds) {
     EXPECT_LT(finale[3], 55.198);
 }
 
+// The program run in the window's way: the robot loaded with its meshes, the
+// control on, the workpiece put down by "&Charger Piece".
+Etat EtatFenetreAvecPiece(const std::string& robot, const std::string& piece, const std::string& programme) {
+    Etat etat;
+    etat.DossierProgramme = TARVEL_DONNEES;
+    etat.collisions.actif = true;
+    IhmEnregistreur ihm;
+    EXPECT_TRUE(ChargerRobot(etat.DossierRobots() + robot, etat, ihm, {}));
+    etat.repereOutil = CalculRepereOutil(etat.robot);
+    NouvellePiece(etat, etat.DossierProgramme + "/Pieces/" + piece, ihm);
+    essai::SourceTexte source(programme);
+    EXPECT_EQ(ExecuterProgramme(etat, ihm, source), FinExecution::Collision);
+    return etat;
+}
+
+// With --piece and --collisions the arm lowered onto the block stops where
+// the window stops it, against the same object; the workpiece's reading is
+// in the log. Without the control the block is in the way but nothing checks
+// it, and without the workpiece nothing is there.
+TEST(Batch, AWorkpieceNamedIsCheckedAsInTheWindow) {
+    const std::string donnees = TARVEL_DONNEES;
+    const std::string texte = "MOVEJ(0,0,0,0,0,0)\r\nMOVEA(500,-250,200,0,90,0)\r\nMOVEA(500,-250,40,0,90,0)\r\nEND\r\n";
+    const Etat fenetre = EtatFenetreAvecPiece("Bras6.dat", "Bloc_40x30x60.stl", texte);
+    std::string axes;
+    for (double v : essai::Axes(fenetre)) {
+        axes += ' ';
+        axes += TexteNombre(v);
+    }
+    const std::string collision = "\ncollision : ligne 3, pas " + std::to_string(fenetre.collisions.pasCollision) +
+                                  " : " + NomsPaire(fenetre, fenetre.collisions.paireCollision) + "\n";
+    ASSERT_NE(NomsPaire(fenetre, fenetre.collisions.paireCollision).find("Pièce"), std::string::npos);
+    DossierTemporaire d;
+    const std::string programme = Exemple("Bras6.dat", d.Ecrire("p.v+", texte));
+    const struct {
+        std::string options;
+        int code;
+        bool piece;
+    } cas[] = {
+        {" --collisions --piece Bloc_40x30x60.stl", 3, true},
+        {" --collisions --piece " + donnees + "/Pieces/Bloc_40x30x60.stl", 3, true},
+        {" --piece Bloc_40x30x60.stl", 0, true},
+        {" --collisions", 0, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.options);
+        const auto s = LancerBatch(programme + c.options);
+        EXPECT_EQ(s.code, c.code) << s.erreurs;
+        EXPECT_EQ(s.sortie.find(collision) != std::string::npos, c.code == 3) << s.sortie;
+        if (c.code == 3) {
+            EXPECT_NE(s.sortie.find("fin : collision\n  axes :" + axes + "\n"), std::string::npos);
+        }
+        const std::string lecture = "\njournal :\n  CHARGEMENT DE Bloc_40x30x60.stl\n  Maillage de 140 Facettes\n";
+        EXPECT_EQ(s.sortie.find(lecture) != std::string::npos, c.piece) << s.sortie;
+    }
+}
+
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
     const std::string donnees = TARVEL_DONNEES;
@@ -434,6 +513,7 @@ TEST(Batch, ExitStatusesAndMessages) {
     const std::string loin = d.Ecrire("loin.v+", "MOVEA(5000,0,0,0,0,0)");
     const std::string bon = d.Ecrire("bon.v+", "MOVEJ(10)");
     std::filesystem::create_directory(d.Chemin("vide"));
+    const std::string coupee = d.Ecrire("coupee.stl", "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n");
     const struct {
         std::string arguments;
         int code;
@@ -464,6 +544,17 @@ TEST(Batch, ExitStatusesAndMessages) {
         {Exemple("Bras6.dat", donnees + "/Programmes/Bras6_collision.v+") + " --collisions", 3,
          "tarvel-batch : collision à la ligne 6\n"},
         {Exemple("Bras6.dat", bon) + " --csv " + d.Chemin("absent/t.csv"), 73, ""},
+        {bon + " --piece", 64, "tarvel-batch : --piece attend une valeur (tarvel-batch --help)\n"},
+        {Exemple("Bras6.dat", bon) + " --piece absent.stl", 66,
+         "tarvel-batch : fichier pièce introuvable : absent.stl, ni dans " + donnees + "/Pieces/\n"},
+        {Exemple("Bras6.dat", bon) + " --collisions --piece " + d.Chemin("absent.stl"), 66,
+         "tarvel-batch : fichier pièce introuvable : " + d.Chemin("absent.stl") + "\n"},
+        {Exemple("Bras6.dat", bon) + " --piece " + d.Chemin("vide"), 66,
+         "tarvel-batch : fichier pièce illisible : " + d.Chemin("vide") + "\n"},
+        {Exemple("Bras6.dat", bon) + " --collisions --piece " + coupee, 66,
+         "tarvel-batch : fichier pièce illisible : " + coupee + " (Error #62 : Lecture après la fin du fichier)\n"},
+        {Exemple("Bras6.dat", bon) + " --piece " + bon, 66, "tarvel-batch : fichier pièce sans facette : " + bon + "\n"},
+        {Exemple("Bras6.dat", bon) + " --piece Bloc_40x30x60.stl", 0, ""},
         {"--help", 0, ""},
     };
     for (const auto& c : cas) {
@@ -471,6 +562,10 @@ TEST(Batch, ExitStatusesAndMessages) {
         EXPECT_EQ(s.code, c.code) << c.arguments;
         if (!c.erreur.empty()) {
             EXPECT_EQ(s.erreurs, c.erreur);
+        }
+        // A file that does not read stops everything before the first line.
+        if (c.code == 66) {
+            EXPECT_EQ(s.sortie, "") << c.arguments;
         }
     }
     EXPECT_EQ(LancerBatch("--help").sortie.rfind("Usage : tarvel-batch", 0), 0u);

@@ -107,6 +107,28 @@ private Q_SLOTS:
                  QString("Robot refusé (Essai.dat) : Pince sans élément 8 (mâchoires 7 et 8)"));
     }
 
+    // Every mesh is read for the view and logged in element order; the
+    // collision control remembered on is built with the robot.
+    void setUpLogsEachMeshAndBuildsTheControlWhenOn() {
+        for (bool controle : {false, true}) {
+            FenetreEssai f(2, [controle](DossierTemporaire& d) {
+                if (controle) EcrireProfil("TARVEL", "Collisions", "1", d.Chemin("Tarvel.ini"));
+            });
+            const tarvel::Robot& r = f.fenetre->etat().robot;
+            std::vector<std::string> attendu, lu;
+            for (const Element& e : r.Elements) {
+                QVERIFY(e.maillage->NbFacettes > 0);
+                attendu.push_back("CHARGEMENT DE " + e.Fichier);
+                attendu.push_back("Maillage de " + std::to_string(e.maillage->NbFacettes) + " Facettes");
+            }
+            for (const std::string& l : f.historique) {
+                if (l.rfind("CHARGEMENT DE ", 0) == 0 || l.rfind("Maillage de ", 0) == 0) lu.push_back(l);
+            }
+            QCOMPARE(lu, attendu);
+            QCOMPARE(f.fenetre->etat().collisions.pret, controle);
+        }
+    }
+
     void splashCountsTwoDotsPerElementAndFive() {
         FenetreEssai f(1);
         auto* accueil = f.fenetre->findChild<QWidget*>("frmInvite");

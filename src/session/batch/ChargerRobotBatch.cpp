@@ -1,57 +1,90 @@
 #include "session/batch/ChargerRobotBatch.h"
 
+#include <filesystem>
+
 #include "base/Fichiers.h"
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
-#include "kinematics/ValeursDependantes.h"
-#include "robot/LireMaillage.h"
-#include "session/Collisions.h"
+#include "session/ChargementRobot.h"
 #include "session/Demarrage.h"
-#include "session/LectureRobot.h"
+#include "session/workpiece/Piece.h"
 
 namespace tarvel {
 
 namespace {
 
 // The path as given when it names a file; otherwise a bare name is a file of
-// the folder's Robot_def/, as the settings file's "Fichier" names robots.
-std::string CheminRobot(const Etat& etat, const std::string& nom) {
+// `dossier`, as the settings file's "Fichier" names robots.
+std::string CheminDans(const std::string& dossier, const std::string& nom) {
     if (FichierExiste(nom) || nom.find_first_of("/\\") != std::string::npos) return nom;
-    return JoindreChemin(etat.DossierRobots(), nom);
+    return JoindreChemin(dossier, nom);
 }
+
+// "<what> introuvable : <name>", and where a bare name was looked for.
+std::string Introuvable(const std::string& quoi, const std::string& nom, const std::string& chemin,
+                        const std::string& dossier) {
+    return quoi + " introuvable : " + (chemin == nom ? nom : nom + ", ni dans " + dossier);
+}
+
+// The log of the workpiece's read, noting the "Error #" box of a read that
+// stopped part-way instead of showing it: the run's refusal says it.
+class LecturePiece : public SortieLog {
+public:
+    explicit LecturePiece(SortieLog& log) : log_(log) {}
+    void EcrireLog(const std::string& texte, int16_t voyant) override { log_.EcrireLog(texte, voyant); }
+    void EffacerLog() override { log_.EffacerLog(); }
+    void MessageErreur(const std::string& titre, const std::string& texte) override {
+        if (erreur.empty()) erreur = titre + " : " + texte;
+    }
+    void Voyant(int16_t voyant, bool visible) override { log_.Voyant(voyant, visible); }
+
+    std::string erreur;
+
+private:
+    SortieLog& log_;
+};
 
 }  // namespace
-
-void ActiverCollisionsBatch(Etat& etat, ExecutionConsole& console) {
-    for (Element& e : etat.robot.Elements) {
-        if (e.Fichier.empty()) {
-            EffacerMaillage(e);
-        } else {
-            LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 0, console);
-        }
-    }
-    ActiverCollisions(etat, console, true);
-}
 
 bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionConsole& console, std::string& erreur) {
     if (fichierRobot.empty() && !FichierExiste(etat.FichierSettings())) {
         erreur = "fichier de réglages introuvable : " + etat.FichierSettings();
         return false;
     }
-    etat.FichierRobot = fichierRobot.empty() ? FichierRobotCourant(etat, console) : CheminRobot(etat, fichierRobot);
-    if (!FichierExiste(etat.FichierRobot)) {
-        erreur = "fichier robot introuvable : " + (fichierRobot.empty() || etat.FichierRobot == fichierRobot
-                                                       ? etat.FichierRobot
-                                                       : fichierRobot + ", ni dans " + etat.DossierRobots());
+    const std::string fichier =
+        fichierRobot.empty() ? FichierRobotCourant(etat, console) : CheminDans(etat.DossierRobots(), fichierRobot);
+    if (!FichierExiste(fichier)) {
+        erreur =
+            Introuvable("fichier robot", fichierRobot.empty() ? fichier : fichierRobot, fichier, etat.DossierRobots());
         return false;
     }
-    if (!LireFichierRobot(etat.FichierRobot, etat.robot, etat, console)) {
+    if (!ChargerRobot(fichier, etat, console, {UsageMaillages::Collisions, {}})) {
         erreur = console.DerniereLigneJournal();
         return false;
     }
-    etat.RobotCharge = true;
-    ActualiserValeursDependantes(etat.robot);
     etat.repereOutil = CalculRepereOutil(etat.robot);
+    return true;
+}
+
+bool ChargerPieceBatch(Etat& etat, const std::string& fichier, SortieLog& log, std::string& erreur) {
+    const std::string dossier = etat.DossierProgramme + "/Pieces/";
+    const std::string chemin = CheminDans(dossier, fichier);
+    if (!FichierExiste(chemin)) {
+        std::error_code e;
+        erreur = std::filesystem::exists(chemin, e) ? "fichier pièce illisible : " + chemin
+                                                    : Introuvable("fichier pièce", fichier, chemin, dossier);
+        return false;
+    }
+    LecturePiece lecture(log);
+    PoserNouvellePiece(etat, chemin, lecture);
+    if (!lecture.erreur.empty()) {
+        erreur = "fichier pièce illisible : " + chemin + " (" + lecture.erreur + ")";
+        return false;
+    }
+    if (etat.Piece.maillage->NbFacettes == 0) {
+        erreur = "fichier pièce sans facette : " + chemin;
+        return false;
+    }
     return true;
 }
 

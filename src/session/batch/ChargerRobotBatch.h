@@ -1,6 +1,7 @@
 #pragma once
-// The robot of a batch run, set up as the window's start-up does, without
-// meshes unless the collision control needs them: nothing is drawn.
+// The robot of a batch run, set up by the session's loader as the window sets
+// it up, without meshes unless the collision control needs them: nothing is
+// drawn. Then the workpiece the run names, if any.
 #include <string>
 
 #include "session/Etat.h"
@@ -10,13 +11,18 @@ namespace tarvel {
 
 // Reads `fichierRobot` (a path, or a bare name of a file in the folder's
 // Robot_def/), or when it is "" the current robot of the settings file of
-// etat.DossierProgramme. False, with `erreur` in plain words, when a
-// file is missing or the robot is refused (the console's log says why).
+// etat.DossierProgramme. With etat.collisions.actif set, every element's mesh
+// is read (a missing file logged, its element then touching nothing) and the
+// control is built as the window builds it. False, with `erreur` in plain
+// words, when a file is missing or the robot is refused (the console's log
+// says why).
 bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionConsole& console, std::string& erreur);
 
-// The collision control switched on for the run: every element's mesh read
-// (a missing file logged, its element then touching nothing), then the
-// control built as the window builds it.
-void ActiverCollisionsBatch(Etat& etat, ExecutionConsole& console);
+// The workpiece of `fichier` (a path, or a bare name of a file in the folder's
+// Pieces/) at the robot's Position_Piece, free of the gripper, as the window's
+// "&Charger Piece" puts it, its lines added to the log. False, with `erreur`
+// in plain words, when the file is missing, does not read whole or holds no
+// facet: a run would not check what it was asked to.
+bool ChargerPieceBatch(Etat& etat, const std::string& fichier, SortieLog& log, std::string& erreur);
 
 }  // namespace tarvel

@@ -25,6 +25,11 @@ Options :
   --robot FICHIER    fichier de définition du robot (par défaut, le robot
                      courant de Tarvel.ini) ; un nom seul, absent du dossier
                      courant, est cherché dans Robot_def/ du DOSSIER
+  --piece FICHIER    pose la pièce de ce fichier STL à sa place, comme
+                     « Charger Piece » (Position_Piece du robot) : avec
+                     --collisions, chaque élément est aussi contrôlé contre
+                     elle ; un nom seul, absent du dossier courant, est
+                     cherché dans Pieces/ du DOSSIER
   --csv FICHIER      écrit la trajectoire : une ligne par pas
                      d'interpolation (ligne, pas, axes, point outil, axes x
                      et z de l'outil) ; le dernier pas d'un mouvement est la
@@ -46,7 +51,7 @@ Codes de sortie :
   2   un mouvement a été refusé ou un point est inaccessible
   3   collision (avec --collisions)
   64  ligne de commande incorrecte
-  66  fichier illisible (programme, Tarvel.ini, robot)
+  66  fichier illisible (programme, Tarvel.ini, robot, pièce)
   70  erreur imprévue (le message la nomme)
   73  le fichier CSV n'a pas pu être écrit
 )";
@@ -101,6 +106,7 @@ private:
         std::string* valeur = nom == "--dossier"   ? &options.dossier
                               : nom == "--robot"   ? &options.robot
                               : nom == "--csv"     ? &options.csv
+                              : nom == "--piece"   ? &options.piece
                               : nom == "--vitesse" ? &vitesse
                               : nom == "--marge"   ? &marge
                                                    : nullptr;

@@ -71,9 +71,12 @@ int Lancer(int argc, char** argv) {
     etat.VitesseSimulation = static_cast<int16_t>(options->vitesse);
     ExecutionConsole console(
         etat, [&lecteur] { return lecteur->LigneSuivante(); }, options->configuration, csv ? &*csv : nullptr, stdout);
-    if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
+    etat.collisions.actif = options->collisions;
     etat.collisions.marge = options->marge;
-    if (options->collisions) ActiverCollisionsBatch(etat, console);
+    if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
+    if (!options->piece.empty() && !ChargerPieceBatch(etat, options->piece, console, erreur)) {
+        return Erreur(kIllisible, erreur);
+    }
     return Executer(etat, console, *lecteur);
 }
 

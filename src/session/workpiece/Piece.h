@@ -4,6 +4,7 @@
 // the state only; the caller compiles the list and redraws.
 #include <string>
 
+#include "base/SortieLog.h"
 #include "geometry/Vecteur.h"
 #include "session/Etat.h"
 #include "session/Ihm.h"
@@ -21,6 +22,10 @@ void ChargerPiece(Etat& etat, const std::string& chemin, double angle, const Vec
 // "&Charger Piece" once a file is chosen: the workpiece is orange again, at
 // the robot's Position_Piece, free of the gripper.
 void NouvellePiece(Etat& etat, const std::string& chemin, Ihm& ihm);
+
+// NouvellePiece without clearing the log first, for a run without a window
+// whose log tells the robot's set-up too.
+void PoserNouvellePiece(Etat& etat, const std::string& chemin, SortieLog& log);
 
 // "Decharger Piece": clears the log, empties the mesh and the boxes; the
 // gripper state, the colour and the rotation axis stay for the next load.

@@ -1,13 +1,9 @@
 #include "ui/app/InitRobot.h"
 
 #include "base/Conventions.h"
-#include "base/Fichiers.h"
 #include "gl/InitOpenGL.h"
 #include "gl/ListesAffichage.h"
-#include "kinematics/ValeursDependantes.h"
-#include "robot/LireMaillage.h"
-#include "session/Collisions.h"
-#include "session/LectureRobot.h"
+#include "session/ChargementRobot.h"
 #include "ui/motion/PanneauDestination.h"
 #include "ui/motion/PanneauJog.h"
 #include "ui/motion/PanneauPosition.h"
@@ -18,12 +14,11 @@ namespace tarvel {
 
 namespace {
 
-void LireMaillages(Etat& etat, Ihm& ihm, VueGL& vue, const std::function<void()>& etape) {
+// Every element's list, from the mesh the loader read.
+void CompilerListes(Etat& etat, VueGL& vue, const std::function<void()>& etape) {
     for (int i = 0; i <= etat.robot.DernierElement(); ++i) {
         Element& e = etat.robot.Elt(i);
         e.NumeroListe = static_cast<int16_t>(i + 1);
-        LireMaillage(e, JoindreChemin(etat.DossierRobots(), e.Fichier), 1, ihm);
-        etape();
         vue.AvecContexte([&] { Creer_Liste_Element(e, etat.ModeAffichage); });
         etape();
     }
@@ -47,37 +42,27 @@ void PreparerPinceOuMatrice(const Robot& robot, CommandesRobot& c) {
     }
 }
 
-// The jog boxes show the pose, and an undo right after the set-up stays on it:
-// a jog takes its targets from every box, an undo from the pair.
-void PoseDeDepart(Etat& etat, Ihm& ihm) {
-    const Robot& r = etat.robot;
-    ValeursAxes pose{};
-    for (int k = 1; k <= kAxesMax && k <= r.DernierElement(); ++k) pose[k] = r.Elt(k).Valeur;
-    etat.PositionDepart = pose;
-    etat.PositionCible = pose;
-    for (int k = 1; k <= r.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(pose[k]));
+// The jog boxes show the pose the loader noted in the undo pair: a jog
+// takes its targets from every box.
+void EcrireAxes(const Etat& etat, Ihm& ihm) {
+    for (int k = 1; k <= etat.robot.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(etat.PositionDepart[k]));
 }
 
 }  // namespace
 
 bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
                 const std::function<void()>& etape) {
-    if (!LireRobotExistant(fichier, etat.robot, etat, ihm)) return false;
-    etat.FichierRobot = fichier;
-    etat.trajectoire.Effacer();
+    if (!ChargerRobot(fichier, etat, ihm, {UsageMaillages::Dessin, etape})) return false;
     // The file's own grid and workpiece colour, in the lists the view calls.
     c.vue.AvecContexte([&etat] {
         Init_Grille(etat.grille);
         Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
     });
-    LireMaillages(etat, ihm, c.vue, etape);
+    CompilerListes(etat, c.vue, etape);
     c.jog.PreparerAxes(etat.robot);
-    PoseDeDepart(etat, ihm);
+    EcrireAxes(etat, ihm);
     c.destination.PreparerChamps(etat.robot.Type);
     PreparerPinceOuMatrice(etat.robot, c);
-    ActualiserValeursDependantes(etat.robot);
-    etat.RobotCharge = true;
-    PreparerCollisions(etat, ihm);
     return true;
 }
 

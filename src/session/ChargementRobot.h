@@ -1,0 +1,37 @@
+#pragma once
+// A robot made the current one of the session, for the window and the batch
+// runner alike: its definition, its elements' meshes, its pose and the
+// collision control. Nothing is drawn: the window compiles its lists after.
+#include <functional>
+#include <string>
+
+#include "base/SortieLog.h"
+#include "session/Etat.h"
+
+namespace tarvel {
+
+// What the elements' meshes are read for.
+enum class UsageMaillages {
+    // Every mesh, each logged as LireSTL logs it: the window draws them all.
+    Dessin,
+    // Only while the collision control is on, without their log, an element
+    // without a file left without facets: nothing is drawn, and a run without
+    // the control reads no mesh at all.
+    Collisions,
+};
+
+struct OptionsChargement {
+    UsageMaillages maillages = UsageMaillages::Dessin;
+    std::function<void()> etape;  // after each mesh read: the splash's progress
+};
+
+// A missing file or a definition that breaks a rule is refused with its log
+// line before anything changes: the previous robot stays, FichierRobot with
+// it, and the result is false. Otherwise FichierRobot names `fichier`, the
+// previous robot's tool path is cleared, the meshes are read as `options`
+// asks, the undo pair (PositionDepart, PositionCible) holds the file's pose,
+// the values that follow the axes are brought up to date, RobotCharge is
+// raised and the collision control, when on, is built (PreparerCollisions).
+bool ChargerRobot(const std::string& fichier, Etat& etat, SortieLog& log, const OptionsChargement& options);
+
+}  // namespace tarvel

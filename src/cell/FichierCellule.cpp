@@ -54,7 +54,7 @@ private:
     FichierIni ini_;
 };
 
-std::string Section(int k) {
+std::string Section(int64_t k) {
     return "Objet" + std::to_string(k);
 }
 
@@ -62,8 +62,9 @@ int32_t NombreObjets(const Lecteur& l) {
     if (l.Texte("Cellule", "NB_objet").empty()) throw RefusCellule("Cellule", "NB_objet", "clé absente");
     const int32_t n = l.Entier("Cellule", "NB_objet");
     if (n < 0) throw RefusCellule("Cellule", "NB_objet", std::to_string(n) + " n'est pas un nombre d'objets");
-    if (!l.Texte(Section(n + 1), "Fichier").empty()) {
-        throw RefusCellule("Cellule", "NB_objet", std::to_string(n) + " objets, mais [" + Section(n + 1) + "] existe");
+    const std::string suivante = Section(int64_t{n} + 1);
+    if (!l.Texte(suivante, "Fichier").empty()) {
+        throw RefusCellule("Cellule", "NB_objet", "vaut " + std::to_string(n) + ", mais [" + suivante + "] existe aussi");
     }
     return n;
 }
@@ -106,7 +107,7 @@ void ChargerObjet(const std::string& fichier, int k, ObjetCellule& o) {
 }
 
 Cellule Lire(const std::string& fichier) {
-    if (!LireFichier(fichier)) throw std::runtime_error("fichier introuvable ou illisible");
+    if (!FichierExiste(fichier)) throw std::runtime_error("fichier introuvable ou illisible");
     const Lecteur l(fichier);
     const int32_t n = NombreObjets(l);
     Cellule c;
@@ -122,6 +123,14 @@ void Cle(std::string& texte, const char* cle, const std::string& valeur) {
     texte += "\r\n";
 }
 
+// A text that the reading would trim or unquote goes between quotes, which
+// the reading takes off again.
+std::string Protege(const std::string& texte) {
+    auto bord = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    if (!texte.empty() && (bord(texte.front()) || bord(texte.back()))) return '"' + texte + '"';
+    return texte;
+}
+
 void EcrireObjet(std::string& t, int k, const ObjetCellule& o) {
     const std::string s = Section(k);
     for (const std::string* texte : {&o.Nom, &o.Fichier}) {
@@ -132,8 +141,8 @@ void EcrireObjet(std::string& t, int k, const ObjetCellule& o) {
     t += '[';
     t += s;
     t += "]\r\n";
-    Cle(t, "Nom", o.Nom);
-    Cle(t, "Fichier", o.Fichier);
+    Cle(t, "Nom", Protege(o.Nom));
+    Cle(t, "Fichier", Protege(o.Fichier));
     const std::pair<const char*, double> nombres[] = {{"X", o.X}, {"Y", o.Y}, {"Z", o.Z},
                                                       {"A", o.A}, {"B", o.B}, {"C", o.C}};
     for (const auto& [cle, v] : nombres) Cle(t, cle, TexteNombreExact(v));

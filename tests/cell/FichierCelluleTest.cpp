@@ -47,8 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"[Cellule]\nNB_objet=-1\n", "[Cellule] NB_objet : -1 n'est pas un nombre d'objets"},
         CasRefus{"[Cellule]\nNB_objet=9999999999\n", "[Cellule] NB_objet : Dépassement de capacité : 9999999999"},
         CasRefus{"[Cellule]\nNB_objet=1\n[Objet1]\nFichier=t.stl\n[Objet2]\nFichier=t.stl\n",
-                 "[Cellule] NB_objet : 1 objets, mais [Objet2] existe"},
+                 "[Cellule] NB_objet : vaut 1, mais [Objet2] existe aussi"},
         CasRefus{"[Cellule]\nNB_objet=2\n[Objet1]\nFichier=t.stl\n", "[Objet2] Fichier : clé absente"},
+        CasRefus{"[Cellule]\nNB_objet=2147483647\n[Objet1]\nFichier=t.stl\n", "[Objet2] Fichier : clé absente"},
         CasRefus{OBJ "X=1,5\n", "[Objet1] X : Type incompatible : \"1,5\" n'est pas un nombre"},
         CasRefus{OBJ "Y=12mm\n", "[Objet1] Y : Type incompatible : \"12mm\" n'est pas un nombre"},
         CasRefus{OBJ "Z=1e999\n", "[Objet1] Z : \"1e999\" n'est pas un nombre fini"},
@@ -136,6 +137,8 @@ TEST_F(FichierCelluleTest, WriteThenReadGivesTheSameCell) {
     c.objets.push_back({"Table à souder", "t.stl", 800, -0.1, 1.0 / 3, 0, -45.5, 90, 8, false, true, 0.1, {}});
     c.objets.push_back({"Clôture", "sous\\prisme.obj", 1e-20, 2, 3, 179.99, 1, -1, 33023, true, false, 0.25, {}});
     c.objets.push_back({"Abs", dossier.Chemin("t.stl"), 0, 0, 0, 0, 0, 0, 15, false, false, 2, {}});
+    c.objets.push_back({"\"Entre guillemets\"", "t.stl", 0, 0, 0, 0, 0, 0, 0, false, false, 0.1, {}});
+    c.objets.push_back({" blancs autour\t", "t.stl", 0, 0, 0, 0, 0, 0, 0, false, false, 0.1, {}});
     const std::string fichier = dossier.Chemin("ecrite.cel");
     ASSERT_EQ(EcrireCellule(c, fichier), "");
 

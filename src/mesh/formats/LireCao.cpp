@@ -84,3 +84,13 @@ Triangles LireTrianglesCao(const std::string& chemin, FormatCao format, double t
 }
 
 }  // namespace tarvel
+
+#if defined(__SANITIZE_ADDRESS__)
+// OpenCASCADE keeps the tables of its readers and writers (selection editors,
+// entity maps) until the process ends and never frees them: the leak check
+// of a sanitized build leaves blocks allocated inside its libraries alone.
+// Defined here so that every program able to read these files has it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libTKernel.so\nleak:libTKXSBase.so\nleak:libTKSTEP\nleak:libTKIGES.so\n";
+}
+#endif

@@ -88,6 +88,18 @@ ChoixPaires ChoisirPaires(const Robot& robot, std::span<const Hierarchie> hierar
     return choix;
 }
 
+std::vector<PaireObjets> PairesFixes(const Robot& robot, std::span<const uint8_t> supports) {
+    std::vector<PaireObjets> paires;
+    const int premier = IndicePiece(robot) + 1;
+    const std::vector<int> dessines = ElementsDessines(robot);
+    for (std::size_t k = 0; k < supports.size(); ++k) {
+        const int objet = premier + static_cast<int>(k);
+        for (int i : dessines) paires.push_back(Ordonnee(i, objet));
+        if (supports[k] == 0) paires.push_back(Ordonnee(IndicePiece(robot), objet));
+    }
+    return paires;
+}
+
 std::vector<Hierarchie> ConstruireHierarchies(const Robot& robot) {
     std::vector<Hierarchie> h;
     h.reserve(robot.Elements.size());
@@ -109,9 +121,10 @@ namespace {
 
 void Completer(const Robot& robot, const Element& piece, bool pieceSaisie, const PlacementsRobot& travail,
                std::vector<Repere>& sortie) {
-    sortie.resize(robot.Elements.size() + 1);
+    sortie.resize(std::max(sortie.size(), robot.Elements.size() + 1));
     std::copy(travail.maillage.begin(), travail.maillage.end(), sortie.begin());
-    sortie.back() = piece.maillage->NbVertex > 0 ? PlacementPiece(piece, pieceSaisie, travail.fin) : RepereIdentite;
+    sortie[robot.Elements.size()] =
+        piece.maillage->NbVertex > 0 ? PlacementPiece(piece, pieceSaisie, travail.fin) : RepereIdentite;
 }
 
 }  // namespace

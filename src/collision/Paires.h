@@ -1,6 +1,7 @@
 #pragma once
 // Which pairs the control looks at, and how it names an element. Object
-// numbers are element indices, and the workpiece comes after the last element.
+// numbers are element indices, the workpiece comes after the last element,
+// and the objects that stand still around the robot after it.
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ std::vector<PaireObjets> PairesElements(const Robot& robot);
 // Each drawn element with a mesh against the workpiece.
 std::vector<PaireObjets> PairesPiece(const Robot& robot);
 
+// Each drawn element with a mesh against each object that stands still
+// around the robot (numbered from IndicePiece + 1, one per entry of
+// `supports`), and the workpiece against those that do not bear it
+// (supports[k] == 0).
+std::vector<PaireObjets> PairesFixes(const Robot& robot, std::span<const uint8_t> supports);
+
 struct ChoixPaires {
     std::vector<PaireObjets> controlees;
     std::vector<PaireObjets> enContactALaBase;  // already touching at the base pose: left alone
@@ -46,7 +53,8 @@ std::vector<ObjetCollision> ObjetsCollision(const Robot& robot, std::span<const 
                                             const Element& piece, const Hierarchie& hierarchiePiece);
 
 // The placements of those objects for the robot's current values and the
-// workpiece, held or not. Reuses the storage of `travail` and `sortie`.
+// workpiece, held or not; entries after the workpiece's (objects that stand
+// still) are left as they are. Reuses the storage of `travail` and `sortie`.
 void PlacerObjets(const Robot& robot, const Element& piece, bool pieceSaisie, PlacementsRobot& travail,
                   std::vector<Repere>& sortie);
 

@@ -19,16 +19,23 @@ bool EstMachoire(const Robot& robot, int i) {
     return robot.Pince != 0 && (i == 7 || i == 8);
 }
 
-// The objects of the query; no allocation once sized.
+// The objects of the query, with the cell's placements, which never change;
+// no allocation once sized.
 void Objets(Etat& etat) {
     EtatCollisions& c = etat.collisions;
     const std::size_t n = etat.robot.Elements.size() + 1;
-    c.objets.resize(n);
+    const std::size_t cellule = c.hierarchiesCellule ? c.hierarchiesCellule->size() : 0;
+    c.objets.resize(n + cellule);
     const std::size_t construites = c.hierarchies ? c.hierarchies->size() : 0;
     for (std::size_t i = 0; i + 1 < n && i < construites; ++i) {
         c.objets[i] = {&(*c.hierarchies)[i], etat.robot.Elements[i].maillage.get()};
     }
-    c.objets.back() = {c.hierarchiePiece.get(), etat.Piece.maillage.get()};
+    c.objets[n - 1] = {c.hierarchiePiece.get(), etat.Piece.maillage.get()};
+    c.placements.resize(n + cellule);
+    for (std::size_t k = 0; k < cellule; ++k) {
+        c.objets[n + k] = {&(*c.hierarchiesCellule)[k], etat.cellule.objets[k].maillage.get()};
+        c.placements[n + k] = c.placementsCellule[k];
+    }
 }
 
 // The objects and their placements for the current values.
@@ -86,10 +93,11 @@ void Borner(Etat& etat) {
     BornerMouvement(etat.robot, c.valeursAvant, c.valeursPose, c.bornes);
 }
 
-// How fast the distance of pair p may change: a workpiece on the floor does not move.
+// How fast the distance of pair p may change: a workpiece on the floor and
+// the cell's objects do not move.
 double VitessePaire(const Etat& etat, const PaireObjets& p) {
     const int piece = IndicePiece(etat.robot);
-    auto objet = [&](int i) { return i == piece && !etat.PieceSaisie ? -1 : i; };
+    auto objet = [&](int i) { return i > piece || (i == piece && !etat.PieceSaisie) ? -1 : i; };
     return VitessePaire(etat.collisions.bornes, objet(p.a), objet(p.b));
 }
 
@@ -124,9 +132,44 @@ void PairesDuMoment(Etat& etat) {
 void SignalerNonFinies(const Hierarchie& h, const std::string& nom, SortieLog& log) {
     if (h.nonFinies == 0) return;
     const std::string n = std::to_string(h.nonFinies);
-    log.EcrireLog(nom + " : " + n + (h.nonFinies == 1 ? " facette non finie ignorée" : " facettes non finies ignorées") +
+    log.EcrireLog(nom + " : " + n +
+                      (h.nonFinies == 1 ? " facette non finie ignorée" : " facettes non finies ignorées") +
                       " par le contrôle des collisions",
                   SansVoyant);
+}
+
+// The cell's objects against the robot and the workpiece: an element already
+// touching an object at the base pose (a pedestal under the base) is left
+// alone, as elements touching each other there are.
+void PreparerCellule(Etat& etat, SortieLog& log) {
+    EtatCollisions& c = etat.collisions;
+    const std::vector<ObjetCellule>& objets = etat.cellule.objets;
+    auto hierarchies = std::make_shared<std::vector<Hierarchie>>();
+    std::vector<uint8_t> supports;
+    c.placementsCellule.clear();
+    for (std::size_t k = 0; k < objets.size(); ++k) {
+        hierarchies->push_back(ConstruireHierarchie(*objets[k].maillage));
+        SignalerNonFinies(hierarchies->back(), objets[k].Nom, log);
+        c.placementsCellule.push_back(RepereObjet(objets[k]));
+        supports.push_back(objets[k].Support ? 1 : 0);
+    }
+    c.hierarchiesCellule = std::move(hierarchies);
+    PlacementsRobot base;
+    PlacerElements(etat.robot, ValeursBase(etat.robot), base);
+    const int piece = IndicePiece(etat.robot);
+    for (const PaireObjets& p : PairesFixes(etat.robot, supports)) {
+        const auto e = static_cast<std::size_t>(p.a), k = static_cast<std::size_t>(p.b - piece - 1);
+        const bool aLaBase =
+            p.a != piece &&
+            EnContact({&(*c.hierarchies)[e], etat.robot.Elements[e].maillage.get()}, base.maillage[e],
+                      {&(*c.hierarchiesCellule)[k], objets[k].maillage.get()}, c.placementsCellule[k], c.marge);
+        if (aLaBase) {
+            log.EcrireLog("Collision ignorée : " + NomsPaire(etat, p) + " (en contact à la position de base)",
+                          SansVoyant);
+        } else {
+            c.paires.push_back(p);
+        }
+    }
 }
 
 void Marquer(EtatCollisions& c, const PaireObjets& p) {
@@ -137,8 +180,14 @@ void Marquer(EtatCollisions& c, const PaireObjets& p) {
 
 }  // namespace
 
+std::string NomObjetScene(const Etat& etat, int i) {
+    const auto k = static_cast<std::size_t>(i - IndicePiece(etat.robot) - 1);
+    if (i > IndicePiece(etat.robot) && k < etat.cellule.objets.size()) return etat.cellule.objets[k].Nom;
+    return NomObjet(etat.robot, i);
+}
+
 std::string NomsPaire(const Etat& etat, const PaireObjets& paire) {
-    return NomObjet(etat.robot, paire.a) + " / " + NomObjet(etat.robot, paire.b);
+    return NomObjetScene(etat, paire.a) + " / " + NomObjetScene(etat, paire.b);
 }
 
 std::string TexteCollision(const Etat& etat, const PaireObjets& paire) {
@@ -150,7 +199,7 @@ std::string TexteCollision(const Etat& etat, const PaireObjets& paire) {
 std::optional<std::string> TexteApproche(const Etat& etat, const ApprocheMinimale& approche) {
     if (!etat.collisions.actif || approche.distance == HUGE_VAL) return std::nullopt;
     return "Distance minimale : " + FormatDeuxDecimales(approche.distance) + " mm entre " +
-           NomObjet(etat.robot, approche.paire.a) + " et " + NomObjet(etat.robot, approche.paire.b) + ", ligne " +
+           NomObjetScene(etat, approche.paire.a) + " et " + NomObjetScene(etat, approche.paire.b) + ", ligne " +
            std::to_string(approche.ligne);
 }
 
@@ -183,10 +232,12 @@ bool EnregistrerMarge(const Etat& etat) {
 void PreparerCollisions(Etat& etat, SortieLog& log) {
     EtatCollisions& c = etat.collisions;
     c.pret = false;
-    c.enContact.assign(etat.robot.Elements.size() + 1, 0);
+    c.enContact.assign(etat.robot.Elements.size() + 1 + etat.cellule.objets.size(), 0);
     if (!c.actif) {
         c.hierarchies.reset();
         c.hierarchiePiece.reset();
+        c.hierarchiesCellule.reset();
+        c.placementsCellule.clear();
         c.paires.clear();
         return;
     }
@@ -201,6 +252,7 @@ void PreparerCollisions(Etat& etat, SortieLog& log) {
     c.paires = std::move(choix.controlees);
     const std::vector<PaireObjets> piece = PairesPiece(etat.robot);
     c.paires.insert(c.paires.end(), piece.begin(), piece.end());
+    PreparerCellule(etat, log);
     c.pairesMouvement.reserve(c.paires.size());
     c.ecartees.reserve(c.paires.size());
     c.minima.reserve(c.paires.size());

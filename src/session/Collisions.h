@@ -43,9 +43,12 @@ struct EtatCollisions {
     // Built at set-up and at loading, never changed after: copies of the state share them.
     std::shared_ptr<const std::vector<Hierarchie>> hierarchies;  // element i's
     std::shared_ptr<const Hierarchie> hierarchiePiece;
-    std::vector<PaireObjets> paires;  // elements among themselves, then each with the workpiece
+    std::shared_ptr<const std::vector<Hierarchie>> hierarchiesCellule;  // the cell's object k's
+    std::vector<Repere> placementsCellule;                              // the cell's object k's, fixed
+    // Elements among themselves, then each with the workpiece, then with the cell's objects.
+    std::vector<PaireObjets> paires;
 
-    std::vector<uint8_t> enContact;  // entry i: object i (the workpiece last) drawn in red
+    std::vector<uint8_t> enContact;  // entry i: object i (the elements, the workpiece, the cell's) drawn in red
     int pasCollision = 0;            // the step (from 1) where the last move stopped, 0 when none
     PaireObjets paireCollision;      // the pair that stopped it
 
@@ -62,6 +65,9 @@ struct EtatCollisions {
     std::vector<double> valeursPose;   // the values of the pose placed along a step
     BornesMouvement bornes;
 };
+
+// An element's or the workpiece's name as NomObjet gives it, a cell object's Nom.
+std::string NomObjetScene(const Etat& etat, int i);
 
 // "<object> / <object>", and the log's "Collision : <object> / <object>",
 // followed by " (distance de sécurité <margin> mm)" while a margin is set.

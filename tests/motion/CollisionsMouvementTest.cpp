@@ -4,8 +4,8 @@
 
 #include "IhmEnregistreur.h"
 #include "base/Conventions.h"
-#include "collision/MaillagesEssai.h"
 #include "collision/ContactContinu.h"
+#include "collision/MaillagesEssai.h"
 #include "session/Collisions.h"
 #include "session/motion/DeplacerAxes.h"
 
@@ -60,7 +60,7 @@ TEST(CollisionsMouvement, MoveStopsAtTheFirstPoseInContact) {
     const struct {
         bool actif;
         bool piece;
-        int pas;  // 0: the move ends on its target
+        int pas;         // 0: the move ends on its target
         double contact;  // the axis' value at the first contact
         const char* ligne;
         int rouge;  // the object drawn in red beside Pince
@@ -243,6 +243,61 @@ TEST(CollisionsMouvement, SwitchingOnReportsContactsAndBasePairs) {
     EXPECT_EQ(log.lignes[0].voyant, SansVoyant);
     EXPECT_TRUE(Deplacer(touche, log, -5.1));
     EXPECT_EQ(log.lignes.size(), 1u);
+}
+
+// A unit cube of the cell, standing still with its corner at (x, 0, z).
+ObjetCellule ObjetFixe(const char* nom, double x, double z, bool support = false) {
+    ObjetCellule o;
+    o.Nom = nom;
+    o.X = x;
+    o.Z = z;
+    o.Support = support;
+    o.maillage = Partager(essai::Cube());
+    return o;
+}
+
+std::vector<std::string> Textes(const IhmEnregistreur& ihm) {
+    std::vector<std::string> t;
+    for (const auto& l : ihm.lignes) t.push_back(l.texte);
+    return t;
+}
+
+// The cell's objects against the slide (objects 0 to 2, the workpiece 3, the
+// cell from 4): a post in Pince's way stops the move at its first contact
+// (v = -2, the socle's pair being in contact at this base pose), named by
+// its Nom; a block touching Pince at the base pose (5: the file keeps whole
+// numbers) is left alone, so Pince moves into it; a table under the workpiece is checked against it unless it
+// bears it.
+TEST(CollisionsMouvement, CellObjectsAreCheckedAgainstTheRobotAndTheWorkpiece) {
+    {
+        Etat etat = EtatGlissiere(0);
+        etat.cellule.objets = {ObjetFixe("Poteau", -3, 0)};
+        IhmEnregistreur ihm;
+        ActiverCollisions(etat, ihm, true);
+        EXPECT_FALSE(Deplacer(etat, ihm, -5.1));
+        EXPECT_NEAR(etat.robot.Elt(1).Valeur, -2, 1e-6);
+        EXPECT_EQ(ihm.lignes.back().texte, "Collision : Pince / Poteau");
+        EXPECT_EQ(etat.collisions.enContact, (std::vector<uint8_t>{0, 0, 1, 0, 1}));
+    }
+    {
+        Etat etat = EtatGlissiere();
+        etat.cellule.objets = {ObjetFixe("Embase", 6, 0)};
+        IhmEnregistreur ihm;
+        ActiverCollisions(etat, ihm, true);
+        EXPECT_EQ(Textes(ihm),
+                  std::vector<std::string>{"Collision ignorée : Pince / Embase (en contact à la position de base)"});
+        EXPECT_TRUE(Deplacer(etat, ihm, 5.5));
+        EXPECT_EQ(ihm.lignes.size(), 1u);
+    }
+    for (bool support : {true, false}) {
+        Etat etat = EtatGlissiere();
+        PoserPiece(etat);
+        etat.cellule.objets = {ObjetFixe("Table", 3, -1, support)};
+        IhmEnregistreur ihm;
+        ActiverCollisions(etat, ihm, true);
+        EXPECT_EQ(Textes(ihm),
+                  support ? std::vector<std::string>{} : std::vector<std::string>{"Collision : Pièce / Table"});
+    }
 }
 
 // Without a robot set up there is nothing to build or check, and nothing fails.

@@ -1,10 +1,9 @@
 // The loader of every mesh format: the same shape gives the same box in
 // each, within the chord tolerance asked of a tessellation; every refusal
 // comes back as a message naming the file.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "DossierTemporaire.h"
 #include "FormesEssai.h"
@@ -63,18 +62,20 @@ TEST_P(FormatsMaillageTest, SameShapeSameBox) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, FormatsMaillageTest,
     ::testing::Values(
-        CasFormat{"prisme.stl", [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteSTL(essai::Prisme())); },
-                  {}, 1e-9},
-        CasFormat{"prisme.OBJ", [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteOBJ(essai::Prisme())); },
-                  {}, 1e-4},
-        CasFormat{"prisme.ply", [](auto& d, auto& p) { return Ecrire(d, p, essai::TextePLY(essai::Prisme())); },
-                  {}, 1e-4},
+        CasFormat{
+            "prisme.stl", [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteSTL(essai::Prisme())); }, {}, 1e-9},
+        CasFormat{
+            "prisme.OBJ", [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteOBJ(essai::Prisme())); }, {}, 1e-4},
+        CasFormat{
+            "prisme.ply", [](auto& d, auto& p) { return Ecrire(d, p, essai::TextePLY(essai::Prisme())); }, {}, 1e-4},
         CasFormat{"metres.stl",
                   [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteSTL(essai::Prisme(0.001))); },
-                  {kToleranceCordeDefaut, true}, 1e-9},
+                  {kToleranceCordeDefaut, true},
+                  1e-9},
         CasFormat{"metres.obj",
                   [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteOBJ(essai::Prisme(0.001))); },
-                  {kToleranceCordeDefaut, true}, 1e-4},
+                  {kToleranceCordeDefaut, true},
+                  1e-4},
         CasFormat{"cylindre.step", [](auto&, auto& p) { return essai::EcrireSTEP(p); }, {}, kToleranceCordeDefaut},
         CasFormat{"grossier.stp", [](auto&, auto& p) { return essai::EcrireSTEP(p); }, {2.0, false}, 2.0},
         // STEP states its unit: metres asked of it change nothing.
@@ -108,7 +109,8 @@ TEST(FormatsMaillage, ChordToleranceSetsTheTessellation) {
                 const double ra = std::hypot(a.x - essai::kBase.x, a.y - essai::kBase.y);
                 const double rb = std::hypot(b.x - essai::kBase.x, b.y - essai::kBase.y);
                 // A chord of the side: both ends on one ring.
-                if (std::fabs(ra - essai::kRayon) > 1e-6 || std::fabs(rb - essai::kRayon) > 1e-6 || a.z != b.z) continue;
+                if (std::fabs(ra - essai::kRayon) > 1e-6 || std::fabs(rb - essai::kRayon) > 1e-6 || a.z != b.z)
+                    continue;
                 pire = std::max(pire, essai::kRayon - std::hypot(mi.x - essai::kBase.x, mi.y - essai::kBase.y));
             }
         }
@@ -138,8 +140,7 @@ TEST_P(RefusMaillageTest, MessageNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Refus, RefusMaillageTest,
     ::testing::Values(
-        CasRefus{"absent.stl", nullptr, "fichier introuvable"},
-        CasRefus{"table.xyz", "1 2 3\n", "format inconnu"},
+        CasRefus{"absent.stl", nullptr, "fichier introuvable"}, CasRefus{"table.xyz", "1 2 3\n", "format inconnu"},
         CasRefus{"sans_extension", "solid\n", "format inconnu"},
         CasRefus{"vide.stl", "solid vide\nendsolid vide\n", "aucune facette"},
         CasRefus{"vide.obj", "# rien\nv 0 0 0\n", "illisible"},
@@ -150,7 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "sommet non fini dans la facette 1"},
         CasRefus{"faux.step", "ISO-10303-21;\nHEADER;\nn'importe quoi\n", "illisible"},
         CasRefus{"faux.igs", "pas un fichier IGES\n", "illisible"},
-        CasRefus{"faux.ply", "pas un ply\n", "illisible"}),
+        CasRefus{"faux.ply", "pas un ply\n", "en-tête PLY absent"},
+        // A count that is not a number made Assimp loop for ever; a header cut short.
+        CasRefus{"compte.ply", "ply\nformat ascii 1.0\nelement vertex x\n", "« element vertex x » sans nombre entier"},
+        CasRefus{"coupe.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\n", "sans end_header"}),
     [](const auto& info) {
         std::string n = info.param.fichier;
         std::replace(n.begin(), n.end(), '.', '_');

@@ -9,6 +9,7 @@
 #include "base/Erreurs.h"
 #include "base/Ini.h"
 #include "mesh/LireSTL.h"
+#include "mesh/formats/EntetePly.h"
 #include "mesh/formats/ErreurFormat.h"
 #include "mesh/formats/LireAssimp.h"
 #include "mesh/formats/LireCao.h"
@@ -17,7 +18,7 @@ namespace tarvel {
 
 namespace {
 
-enum class Lecteur { Stl, Assimp, Step, Iges };
+enum class Lecteur { Stl, Assimp, Ply, Step, Iges };
 
 struct Extension {
     const char* texte;
@@ -25,8 +26,8 @@ struct Extension {
 };
 
 constexpr Extension kExtensions[] = {
-    {".stl", Lecteur::Stl},     {".obj", Lecteur::Assimp}, {".ply", Lecteur::Assimp},  {".dae", Lecteur::Assimp},
-    {".gltf", Lecteur::Assimp}, {".glb", Lecteur::Assimp}, {".step", Lecteur::Step},   {".stp", Lecteur::Step},
+    {".stl", Lecteur::Stl},     {".obj", Lecteur::Assimp}, {".ply", Lecteur::Ply},   {".dae", Lecteur::Assimp},
+    {".gltf", Lecteur::Assimp}, {".glb", Lecteur::Assimp}, {".step", Lecteur::Step}, {".stp", Lecteur::Step},
     {".iges", Lecteur::Iges},   {".igs", Lecteur::Iges},
 };
 
@@ -54,6 +55,9 @@ Maillage Lire(const std::string& chemin, Lecteur lecteur, double tolerance) {
     switch (lecteur) {
         case Lecteur::Stl:
             return LireSTLSeul(chemin);
+        case Lecteur::Ply:
+            VerifierEntetePly(chemin);
+            return MaillageDe(LireTrianglesAssimp(chemin));
         case Lecteur::Assimp:
             return MaillageDe(LireTrianglesAssimp(chemin));
         case Lecteur::Step:
@@ -100,7 +104,7 @@ MaillageCharge ChargerMaillage(const std::string& chemin, const OptionsMaillage&
     }
     try {
         Maillage m = Lire(chemin, ext->lecteur, options.tolerance);
-        const bool unite = ext->lecteur == Lecteur::Stl || ext->lecteur == Lecteur::Assimp;
+        const bool unite = ext->lecteur != Lecteur::Step && ext->lecteur != Lecteur::Iges;
         if (options.metres && unite) EnMillimetres(m);
         return Verifier(chemin, std::move(m));
     } catch (const ErreurFormat& e) {

@@ -101,7 +101,7 @@ class Step:
     def solide(self, prisme):
         sommets, aretes, faces = {}, {}, []
         for face in faces_prisme(prisme):
-            arretes_face = []
+            aretes_face = []
             for k, a in enumerate(face):
                 b = face[(k + 1) % len(face)]
                 for p in (a, b):
@@ -118,10 +118,10 @@ class Step:
                         "EDGE_CURVE('',%s,%s,%s,.T.)" %
                         (sommets[a], sommets[b], ligne)))
                 debut, arete = aretes[cle]
-                arretes_face.append(self.ajoute(
+                aretes_face.append(self.ajoute(
                     "ORIENTED_EDGE('',*,*,%s,%s)" %
                     (arete, '.T.' if debut == a else '.F.')))
-            boucle = self.ajoute("EDGE_LOOP('',(%s))" % ','.join(arretes_face))
+            boucle = self.ajoute("EDGE_LOOP('',(%s))" % ','.join(aretes_face))
             borne = self.ajoute("FACE_OUTER_BOUND('',%s,.T.)" % boucle)
             normale = g.unitaire(g.cross(g.sub(face[1], face[0]),
                                          g.sub(face[2], face[1])))
@@ -168,7 +168,8 @@ def texte_step(nom, fichier, solide):
     representation = s.ajoute(
         "ADVANCED_BREP_SHAPE_REPRESENTATION('%s',(%s),%s)" %
         (nom, ','.join([repere] + solides), contexte))
-    s.ajoute("SHAPE_DEFINITION_REPRESENTATION(%s,%s)" % (forme, representation))
+    s.ajoute("SHAPE_DEFINITION_REPRESENTATION(%s,%s)" %
+             (forme, representation))
     entete = ["ISO-10303-21;", "HEADER;",
               "FILE_DESCRIPTION(('Tarvel - cellule d''exemple'),'2;1');",
               "FILE_NAME('%s','2026-01-01T00:00:00',(''),(''),"
@@ -230,7 +231,7 @@ def nid():
             pave(-15, 15, -10, 10, -22, 0)]
 
 
-def riser():
+def rehausse():
     """Riser plate under the Scara's base, on the table."""
     return [pave(-190, 230, -190, 190, -30, 0)]
 
@@ -293,7 +294,8 @@ def piedestal_rond(rayon, hauteur):
             cylindre_z(0, 0, rayon, -hauteur + 30, 0, 32)]
 
 # ---------------------------------------------------------------- cells
-# Mesh files: name -> (format, maker). A file may serve several objects.
+# Mesh files by name, each with its maker; the extension says the format.
+# A file may serve several objects.
 
 GRIS = g.rgb(150, 154, 160)
 BOIS = g.rgb(176, 132, 84)
@@ -308,7 +310,7 @@ MAILLAGES = {
     'bras6_panneau.stl': panneau,
     'etau.obj': etau,
     'nid.step': nid,
-    'scara_rehausse.stl': riser,
+    'scara_rehausse.stl': rehausse,
     'scara_table.stl': lambda: table(-300, 700, -500, 500, 750),
     'palet_piedestal.stl': lambda: piedestal_rond(420, 600),
     'palet_convoyeur.stl': lambda: convoyeur(600),
@@ -388,7 +390,7 @@ def texte_cellule(objets):
 PROGRAMMES = {
     'Bras6_cellule.v+': [
         "' Tarvel - le stylet du bras six axes traverse le panneau",
-        "' Avec le controle des collisions et la cellule Cellules/Bras6.cel,",
+        "' Avec le controle des collisions dans Cellules/Bras6.cel,",
         "' le programme s'arrete au pas ou le stylet touche le panneau.",
         "MOVEJ(0,0,0,0,0,0)",
         "MOVEA(600,0,450,0,0,0)",
@@ -398,7 +400,7 @@ PROGRAMMES = {
     ],
     'Scara4_cellule.v+': [
         "' Tarvel - le Scara descend 25 mm a cote de la piece",
-        "' Avec le controle des collisions et la cellule Cellules/Scara4.cel,",
+        "' Avec le controle des collisions dans Cellules/Scara4.cel,",
         "' le programme s'arrete au pas ou un mors touche le nid de prise.",
         "MOVEJ(-30,90,-40,0)",
         "MOVEA(380,-155,100,0,0,0)",
@@ -408,7 +410,7 @@ PROGRAMMES = {
     ],
     'Palettiseur_cellule.v+': [
         "' Tarvel - le palettiseur descend trop bas sur le convoyeur",
-        "' Avec le controle des collisions et la cellule Cellules/Palettiseur.cel,",
+        "' Avec le controle des collisions dans Cellules/Palettiseur.cel,",
         "' le programme s'arrete au pas ou le plateau touche la butee.",
         "MOVEJ(0,0,0,0,0,0)",
         "MOVEA(1400,0,400,0,0,0)",
@@ -418,7 +420,7 @@ PROGRAMMES = {
     ],
     'BrasRail7_cellule.v+': [
         "' Tarvel - le bras sur rail enfonce sa broche dans le cadre",
-        "' Avec le controle des collisions et la cellule Cellules/BrasRail7.cel,",
+        "' Avec le controle des collisions dans Cellules/BrasRail7.cel,",
         "' le programme s'arrete au pas ou la broche touche le cadre.",
         "MOVEJ(600,0,0,0,0,0,0)",
         "MOVEA(1100,600,800,0,0,0)",

@@ -15,6 +15,13 @@ Orientation PreparerOrientation(double A, double B, double C) {
             {{{cc, -sc, 0}, {sc, cc, 0}, {0, 0, 1}}}};
 }
 
+Repere RepereOrientation(const Vecteur& p, double A, double B, double C) {
+    const Orientation R = PreparerOrientation(A, B, C);
+    const Vecteur zero{0, 0, 0};
+    return {p, AppliquerOrientation(R, {1, 0, 0}, zero), AppliquerOrientation(R, {0, 1, 0}, zero),
+            AppliquerOrientation(R, {0, 0, 1}, zero)};
+}
+
 void AnglesDirection(const Vecteur& direction, double& A, double& B, double& C) {
     const Vecteur& d = direction;
     A = 0;

@@ -31,6 +31,10 @@ constexpr Vecteur AppliquerOrientation(const Orientation& orientation, const Vec
     return TransformerPoint(orientation.Mz, t, v2);
 }
 
+// The frame at p whose axes are R's images of the world's axes: an object
+// placed at X, Y, Z, A, B, C as the destination panel reads them.
+Repere RepereOrientation(const Vecteur& p, double A, double B, double C);
+
 // The angles whose rotation turns the approach axis (1, 0, 0) onto
 // `direction`: A = 0, B = -atan2(z, sqrt(x^2 + y^2)), C = atan2(y, x), in
 // degrees. The zero direction gives 0, 0, 0.

@@ -10,23 +10,6 @@ namespace tarvel {
 
 namespace {
 
-constexpr std::array<CouleurRGB, 16> kPalette{{{0, 0, 0},
-                                               {0, 0, 128},
-                                               {0, 128, 0},
-                                               {0, 128, 128},
-                                               {128, 0, 0},
-                                               {128, 0, 128},
-                                               {128, 128, 0},
-                                               {192, 192, 192},
-                                               {128, 128, 128},
-                                               {0, 0, 255},
-                                               {0, 255, 0},
-                                               {0, 255, 255},
-                                               {255, 0, 0},
-                                               {255, 0, 255},
-                                               {255, 255, 0},
-                                               {255, 255, 255}}};
-
 // Runs a conversion; its error names the section and key.
 template <typename F>
 auto Convertir(const std::string& section, const char* cle, F conversion) {
@@ -59,7 +42,7 @@ private:
 CouleurRGB CouleurElement(const Lecteur& l, const std::string& section) {
     int32_t c = l.Int32(section, "Couleur");
     if (c < 0) throw ErreurTarvel(5, "[" + section + "] Couleur : valeur négative " + std::to_string(c));
-    return c > 15 ? DecomposerCouleur(c) : kPalette[static_cast<std::size_t>(c)];
+    return CouleurFichier(c);
 }
 
 std::vector<float> ListeCalculAxe(const Lecteur& l, const std::string& section) {

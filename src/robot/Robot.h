@@ -22,6 +22,10 @@ struct CouleurRGB {
 // c gives a negative B.
 CouleurRGB DecomposerCouleur(int32_t c);
 
+// A "Couleur" key's value (>= 0): 0 to 15 one of the sixteen colours of the
+// classic palette, beyond that R + 256 G + 65536 B.
+CouleurRGB CouleurFichier(int32_t c);
+
 // What an element's Type_axe makes of its Valeur.
 enum TypeAxe : int16_t {
     AxeFixe = 0,

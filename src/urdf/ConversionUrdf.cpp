@@ -10,6 +10,7 @@
 #include <set>
 
 #include "base/Conventions.h"
+#include "mesh/Triangles.h"
 #include "urdf/Absolu.h"
 #include "urdf/ChaineUrdf.h"
 #include "urdf/LireUrdf.h"
@@ -89,22 +90,6 @@ Limites LimitesAxe(const urdf::Joint& j) {
 
 int32_t Emballer(double c) {
     return static_cast<int32_t>(std::lround((c > 0 ? std::min(c, 1.0) : 0.0) * 255));
-}
-
-Maillage MaillageDe(const Triangles& t) {
-    Maillage m;
-    const std::size_t n = t.size() / 3;
-    m.NbFacettes = static_cast<int32_t>(n);
-    m.NbVertex = static_cast<int32_t>(3 * n);
-    m.Vertex.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(3 * n));
-    m.Vertex.push_back({});
-    m.Normales.clear();
-    for (std::size_t f = 0; f < n; ++f) {
-        const Vecteur u = DifferenceVecteurs(t[3 * f + 1], t[3 * f]), v = DifferenceVecteurs(t[3 * f + 2], t[3 * f]);
-        m.Normales.push_back(Unitaire({u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x}));
-    }
-    m.Normales.push_back({});
-    return m;
 }
 
 // What each element gathers while the links are handed out.

@@ -1,16 +1,14 @@
 #include "urdf/MaillageUrdf.h"
 
-#include <assimp/postprocess.h>
-#include <assimp/scene.h>
-
 #include <algorithm>
-#include <assimp/Importer.hpp>
 #include <filesystem>
 #include <numbers>
 
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
 #include "mesh/LireSTL.h"
+#include "mesh/formats/ErreurFormat.h"
+#include "mesh/formats/LireAssimp.h"
 #include "urdf/Absolu.h"
 #include "urdf/PoseUrdf.h"
 #include "urdf/RefusImport.h"
@@ -65,28 +63,12 @@ Triangles LireSTLUrdf(const std::string& chemin) {
     return Triangles(m.Vertex.begin(), m.Vertex.begin() + m.NbVertex);
 }
 
-Triangles LireAssimp(const std::string& chemin) {
-    Assimp::Importer importeur;
-    // The vertices stay in the link's frame: a COLLADA file's up axis is not
-    // turned into another, while its <unit> scale is applied.
-    importeur.SetPropertyBool(AI_CONFIG_IMPORT_COLLADA_IGNORE_UP_DIRECTION, true);
-    const aiScene* scene =
-        importeur.ReadFile(chemin, aiProcess_Triangulate | aiProcess_PreTransformVertices | aiProcess_SortByPType);
-    if (!scene || (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
-        throw RefusImport("maillage " + chemin + " illisible : " + importeur.GetErrorString());
+Triangles LireAutreFormat(const std::string& chemin) {
+    try {
+        return LireTrianglesAssimp(chemin);
+    } catch (const ErreurFormat& e) {
+        throw RefusImport("maillage " + chemin + " illisible : " + e.what());
     }
-    Triangles t;
-    for (unsigned k = 0; k < scene->mNumMeshes; ++k) {
-        const aiMesh& m = *scene->mMeshes[k];
-        for (unsigned f = 0; f < m.mNumFaces; ++f) {
-            if (m.mFaces[f].mNumIndices != 3) continue;
-            for (unsigned s = 0; s < 3; ++s) {
-                const aiVector3D& v = m.mVertices[m.mFaces[f].mIndices[s]];
-                t.push_back({v.x, v.y, v.z});
-            }
-        }
-    }
-    return t;
 }
 
 void Facette(Triangles& t, const Vecteur& a, const Vecteur& b, const Vecteur& c) {
@@ -155,7 +137,7 @@ std::string ResoudreMaillage(const std::string& nom, const std::string& dossierU
 }
 
 Triangles LireMaillageFichier(const std::string& chemin) {
-    return FinitPar(chemin, ".stl") ? LireSTLUrdf(chemin) : LireAssimp(chemin);
+    return FinitPar(chemin, ".stl") ? LireSTLUrdf(chemin) : LireAutreFormat(chemin);
 }
 
 SourceMaillages MaillagesFichiers(const std::string& dossierUrdf, const std::vector<std::string>& paquets) {

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "geometry/Vecteur.h"
+#include "mesh/Triangles.h"
 
 namespace tarvel {
 
-// Three vertices a triangle, in the geometry's own frame, in millimetres.
-using Triangles = std::vector<Vecteur>;
+// The triangles of a geometry are in its own frame, in millimetres.
 
 // Where a mesh's file name leads: "package://pkg/path" to path inside a folder
 // named pkg, found as the URDF's folder or one of its parents, or inside or

@@ -109,6 +109,17 @@ void DessinerRobot(const Etat& etat, const PlacementsRobot& p) {
     }
 }
 
+// Each object of the cell in its place in the robot's base frame, which is
+// the world's.
+void DessinerCellule(const Cellule& cellule) {
+    for (std::size_t k = 0; k < cellule.objets.size(); ++k) {
+        glPushMatrix();
+        Multiplier(RepereObjet(cellule.objets[k]));
+        glCallList(static_cast<GLuint>(kListeCellule + k));
+        glPopMatrix();
+    }
+}
+
 }  // namespace
 
 void Dessiner_Element(const Element& element) {
@@ -134,6 +145,7 @@ void Dessiner_Scene(const Etat& etat, const OptionsScene& options, PlacementsRob
     glPolygonOffset(1, 2);
     if (options.vecteurs) Vecteurs(etat.repereOutil);
     if (options.trajectoire) DessinerTrajectoire(etat.trajectoire);
+    DessinerCellule(etat.cellule);
     PlacerElements(etat.robot, placements);
     if (!etat.PieceSaisie) Dessiner_Piece(etat, placements.fin);
     DessinerRobot(etat, placements);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cell/Cellule.h"
 #include "kinematics/Repere.h"
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
@@ -25,6 +26,8 @@ struct Etat {
     Robot robot;
     bool RobotCharge = false;
     Element Piece;
+    Cellule cellule;             // what stands around the robot; no object: no cell
+    std::string FichierCellule;  // the cell's file, "" for none
 
     RepereOutil repereOutil;       // the tool frame of the current axis values
     ValeursAxes PositionDepart{};  // start and target of the last joint move

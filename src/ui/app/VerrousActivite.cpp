@@ -23,7 +23,7 @@ VerrousActivite::VerrousActivite(const ActionsMenus& menus, const CommandesManue
     horsExecution_ = {
         menus.mnuChargerRobot,   menus.mnuImporterUrdf, p.mnuOuvrir,       p.mnuNouveau,      p.mnuExecute,
         p.mnuExecuterCurseur,    p.mnuVerifier,         p.mnuInsererMOVEJ, p.mnuInsererMOVEA, menus.piece.mnuCharger,
-        menus.piece.mnuDeCharger};
+        menus.piece.mnuDeCharger, menus.mnuCellule};
     manuelles_ = {&manuelles.jog, &manuelles.transformation, &manuelles.pince};
     AjouterDestination(manuelles_, manuelles.destination);
 }

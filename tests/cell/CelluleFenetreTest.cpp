@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 #include <filesystem>
@@ -55,6 +56,11 @@ bool Magenta(QRgb p) {
     return qRed(p) > 150 && qBlue(p) > 150 && qGreen(p) < 90;
 }
 
+// The palette's green (Couleur=10), lit.
+bool Vert(QRgb p) {
+    return qGreen(p) > 150 && qRed(p) < 90 && qBlue(p) < 90;
+}
+
 // Runs `reponse` on the modal dialog of type T that the next command opens.
 template <typename T>
 void Repondre(std::function<void(T&)> reponse) {
@@ -85,6 +91,14 @@ bool AuJournal(const FenetreEssai& f, const std::string& ligne) {
 void PreparerBoite(DossierTemporaire& d) {
     std::filesystem::create_directories(d.Chemin("Cellules"));
     d.Ecrire("Cellules/boite.stl", Boite());
+}
+
+// And a cell of the box, magenta, beside the Scara.
+void PreparerCellule(DossierTemporaire& d) {
+    PreparerBoite(d);
+    d.Ecrire("Cellules/c.cel",
+             "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nNom=Bloc\r\nFichier=boite.stl\r\n"
+             "X=300\r\nY=-350\r\nCouleur=13\r\n");
 }
 
 }  // namespace
@@ -123,8 +137,8 @@ class CelluleFenetreTest : public QObject {
         const Vecteur centre = Point(RepereObjet(o), {0, 0, kCote / 2});
         return ProjeterVue(f.fenetre->etat().vue, centre, f.Trouver<VueGL>("Pic")->size());
     }
-    static int Autour(FenetreEssai& f, QPoint p) {
-        return Compter(ImageVue(f), Magenta, QRect(p - QPoint(4, 4), QSize(9, 9)));
+    static int Autour(FenetreEssai& f, QPoint p, bool (*critere)(QRgb) = Magenta) {
+        return Compter(ImageVue(f), critere, QRect(p - QPoint(4, 4), QSize(9, 9)));
     }
 
 private Q_SLOTS:
@@ -229,35 +243,74 @@ private Q_SLOTS:
         QCOMPARE(d->TableObjets->rowCount(), 1);
     }
 
+    // The objects are drawn in the display mode chosen, as the robot is:
+    // filled, filled with edges, or their outlines only; seen from above too.
+    void theCellIsDrawnInEveryDisplayMode() {
+        FenetreEssai f(2, [](DossierTemporaire& d) {
+            PreparerCellule(d);
+            EcrireProfil("Robot2", "Cellule", "Cellules/c.cel", d.Chemin("Tarvel.ini"));
+        });
+        const Etat& e = f.fenetre->etat();
+        QCOMPARE(e.cellule.objets.size(), std::size_t{1});
+        int ombree = 0;
+        const struct {
+            const char *mode, *vue;
+        } cas[] = {{"OPT_2", "OptionVue_0"},
+                   {"OPT_0", "OptionVue_0"},
+                   {"OPT_1", "OptionVue_0"},
+                   {"OPT_2", "OptionVue_2"},
+                   {"OPT_1", "OptionVue_2"}};
+        for (const auto& c : cas) {
+            f.Trouver<QRadioButton>(c.mode)->click();
+            f.Trouver<QRadioButton>(c.vue)->click();
+            const int magenta = Compter(ImageVue(f), Magenta);
+            if (c.mode == std::string("OPT_2")) ombree = magenta;
+            QVERIFY2(magenta > 0, c.mode);
+            // An outline draws a small part of what the filled facets do.
+            if (c.mode == std::string("OPT_1")) QVERIFY2(magenta < ombree / 3, c.vue);
+            if (c.mode == std::string("OPT_0")) QVERIFY2(magenta > ombree / 2, c.vue);
+        }
+    }
+
     // The cell each robot remembers comes with it at every set-up, and goes
     // with it; a refused one is said and the robot is set up all the same.
     void setUpLoadsTheCellTheRobotRemembers() {
         FenetreEssai f(2, [](DossierTemporaire& d) {
-            PreparerBoite(d);
-            d.Ecrire("Cellules/c.cel",
-                     "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nNom=Bloc\r\nFichier=boite.stl\r\n"
-                     "X=300\r\nY=-350\r\nCouleur=13\r\n");
+            PreparerCellule(d);
+            d.Ecrire("Cellules/verte.cel",
+                     "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nNom=Gabarit\r\n"
+                     "Fichier=boite.stl\r\nX=300\r\nY=-350\r\nCouleur=10\r\n");
             d.Ecrire("Cellules/mauvaise.cel", "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nFichier=boite.stl\r\nX=1,5\r\n");
             EcrireProfil("Robot2", "Cellule", "Cellules/c.cel", d.Chemin("Tarvel.ini"));
-            EcrireProfil("Robot1", "Cellule", "Cellules/mauvaise.cel", d.Chemin("Tarvel.ini"));
+            EcrireProfil("Robot1", "Cellule", "Cellules/verte.cel", d.Chemin("Tarvel.ini"));
+            EcrireProfil("Robot3", "Cellule", "Cellules/mauvaise.cel", d.Chemin("Tarvel.ini"));
         });
         const Etat& e = f.fenetre->etat();
         QCOMPARE(e.FichierCellule, f.dossier.Chemin("Cellules/c.cel"));
         QVERIFY(AuJournal(f, "Objet Bloc : 12 facettes"));
-        QVERIFY(Autour(f, Ecran(f, e.cellule.objets[0])) > 40);
-
+        QVERIFY(Autour(f, Ecran(f, e.cellule.objets[0]), Magenta) > 40);
         const std::string scara = e.FichierRobot;
+
+        // Another robot's cell, drawn from lists compiled anew.
         QVERIFY(f.fenetre->InstallerRobot(e.DossierRobots() + "Bras6.dat"));
+        QCOMPARE(e.FichierCellule, f.dossier.Chemin("Cellules/verte.cel"));
+        QVERIFY(AuJournal(f, "Objet Gabarit : 12 facettes"));
+        QVERIFY(Autour(f, Ecran(f, e.cellule.objets[0]), Vert) > 40);
+        QCOMPARE(Compter(ImageVue(f), Magenta), 0);
+
+        QVERIFY(f.fenetre->InstallerRobot(e.DossierRobots() + "Palettiseur.dat"));
+        QVERIFY(e.RobotCharge);
+        QCOMPARE(e.FichierRobot, e.DossierRobots() + "Palettiseur.dat");
         QVERIFY(e.cellule.objets.empty());
         QCOMPARE(e.FichierCellule, std::string());
         QVERIFY(AuJournal(f, "Cellule refusée : " + f.dossier.Chemin("Cellules/mauvaise.cel") +
                                  " : [Objet1] X : Type incompatible : \"1,5\" n'est pas un nombre"));
-        QVERIFY(e.RobotCharge);
-        QCOMPARE(Compter(ImageVue(f), Magenta), 0);
+        const QImage sans = ImageVue(f);
+        QCOMPARE(Compter(sans, Magenta) + Compter(sans, Vert), 0);
 
         QVERIFY(f.fenetre->InstallerRobot(scara));
         QCOMPARE(e.cellule.objets.size(), std::size_t{1});
-        QVERIFY(Autour(f, Ecran(f, e.cellule.objets[0])) > 40);
+        QVERIFY(Autour(f, Ecran(f, e.cellule.objets[0]), Magenta) > 40);
     }
 };
 

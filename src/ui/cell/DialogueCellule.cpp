@@ -47,8 +47,12 @@ QTableWidget* Table() {
     t->setHorizontalHeaderLabels({"Nom", "Fichier", "X", "Y", "Z", "A", "B", "C", "Couleur"});
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
-    t->horizontalHeader()->setSectionResizeMode(static_cast<int>(ChampObjet::Fichier), QHeaderView::Stretch);
-    t->setMinimumWidth(760);
+    // Every column in sight: the numbers narrow, the file taking what is left.
+    QHeaderView* entete = t->horizontalHeader();
+    entete->setDefaultSectionSize(72);
+    entete->resizeSection(static_cast<int>(ChampObjet::Nom), 140);
+    entete->setSectionResizeMode(static_cast<int>(ChampObjet::Fichier), QHeaderView::Stretch);
+    t->setMinimumWidth(940);
     return t;
 }
 

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {}, 1e-9},
         CasFormat{"prisme.OBJ", [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteOBJ(essai::Prisme())); },
                   {}, 1e-4},
+        CasFormat{"prisme.ply", [](auto& d, auto& p) { return Ecrire(d, p, essai::TextePLY(essai::Prisme())); },
+                  {}, 1e-4},
         CasFormat{"metres.stl",
                   [](auto& d, auto& p) { return Ecrire(d, p, essai::TexteSTL(essai::Prisme(0.001))); },
                   {kToleranceCordeDefaut, true}, 1e-9},

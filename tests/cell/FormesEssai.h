@@ -71,6 +71,17 @@ inline std::string TexteOBJ(const std::vector<Vecteur>& t) {
     return s;
 }
 
+inline std::string TextePLY(const std::vector<Vecteur>& t) {
+    std::string s = "ply\nformat ascii 1.0\nelement vertex " + std::to_string(t.size()) +
+                    "\nproperty double x\nproperty double y\nproperty double z\nelement face " +
+                    std::to_string(t.size() / 3) + "\nproperty list uchar int vertex_indices\nend_header\n";
+    for (const Vecteur& v : t) s += Nombre(v.x) + " " + Nombre(v.y) + " " + Nombre(v.z) + "\n";
+    for (std::size_t i = 0; i < t.size(); i += 3) {
+        s += "3 " + std::to_string(i) + " " + std::to_string(i + 1) + " " + std::to_string(i + 2) + "\n";
+    }
+    return s;
+}
+
 inline TopoDS_Shape Cylindre() {
     return BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(kBase.x, kBase.y, kBase.z), gp_Dir(0, 0, 1)), kRayon, kHauteur)
         .Shape();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "OutilsFuzz.h"
+#include "base/Conventions.h"
 #include "cell/FichierCellule.h"
 
 namespace {

@@ -113,12 +113,17 @@ void DialogueCellule::Remplir() {
 void DialogueCellule::RemplirLigne(int ligne) {
     const ObjetCellule& o = etat_.cellule.objets[static_cast<std::size_t>(ligne)];
     remplissage_ = true;
+    // The items are kept: this runs while the table tells of a change to one.
     for (int c = 0; c < kNombreChamps; ++c) {
-        auto* item = new QTableWidgetItem(QString::fromStdString(TexteChamp(o, static_cast<ChampObjet>(c))));
-        if (c != static_cast<int>(ChampObjet::Nom) && c != static_cast<int>(ChampObjet::Fichier)) {
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QTableWidgetItem* item = TableObjets->item(ligne, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            if (c != static_cast<int>(ChampObjet::Nom) && c != static_cast<int>(ChampObjet::Fichier)) {
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            TableObjets->setItem(ligne, c, item);
         }
-        TableObjets->setItem(ligne, c, item);
+        item->setText(QString::fromStdString(TexteChamp(o, static_cast<ChampObjet>(c))));
     }
     const CouleurRGB rgb = CouleurObjet(o);
     const QColor couleur(rgb.R & 0xFF, rgb.G & 0xFF, rgb.B & 0xFF);

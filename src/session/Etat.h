@@ -26,27 +26,28 @@ struct Etat {
     Robot robot;
     bool RobotCharge = false;
     Element Piece;
-    Cellule cellule;             // what stands around the robot; no object: no cell
-    std::string FichierCellule;  // the cell's file, "" for none
 
     RepereOutil repereOutil;       // the tool frame of the current axis values
     ValeursAxes PositionDepart{};  // start and target of the last joint move
     ValeursAxes PositionCible{};
     bool PieceSaisie = false;  // the gripper holds the workpiece
     EtatCollisions collisions;
-    Trajectoire trajectoire;   // the tool point's path over the last run or check
+    Trajectoire trajectoire;  // the tool point's path over the last run or check
 
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file
     Grille grille;
 
-    bool Arret = false;    // stop request for a running program
-    bool Reprise = false;  // continue request for a program waiting at a PAUSE
+    bool Arret = false;                   // stop request for a running program
+    bool Reprise = false;                 // continue request for a program waiting at a PAUSE
     Activite activite = Activite::Libre;  // changed only through DefinirActivite
 
     std::string FichierProgramme;  // "" until a program file is opened or saved
     // The name the file dialogs' name box last held, shared by all their users.
     std::string NomDialogue;
+
+    Cellule cellule;             // the objects around the robot; none when empty
+    std::string FichierCellule;  // the cell's file, "" for none
 
     std::string FichierPiece;  // the path last taken from the workpiece dialog
     int16_t NumeroRobot = 0;   // the chooser's line last clicked (from 1), 0 before any click

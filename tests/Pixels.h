@@ -1,9 +1,12 @@
 #pragma once
 // Reading pictures of the 3D view in window tests.
 #include <QImage>
+#include <QSize>
+#include <cmath>
 #include <cstdlib>
 
 #include "FenetreEssai.h"
+#include "kinematics/Repere.h"
 #include "ui/view/VueGL.h"
 
 namespace tarvel {
@@ -31,6 +34,23 @@ inline QImage ImageVue(FenetreEssai& f) {
     auto* vue = f.Trouver<VueGL>("Pic");
     vue->Pic_Paint();
     return vue->grabFramebuffer();
+}
+
+// Where the standard camera puts the world point p in a picture of this size:
+// the pan, the rotations zm, ym, xm, the zoom, then gluLookAt from (20, 0, 0)
+// with z up, which gives eye coordinates (y, z, x - 20), and a perspective of
+// 10 degrees.
+inline QPoint ProjeterVue(const Vue& v, const Vecteur& p, QSize taille) {
+    Vecteur q{p.x + v.PosY, p.y + v.PosY, p.z + v.PosX};
+    q = Point(Rotation({0, 0, 1}, v.zm), q);
+    q = Point(Rotation({1, 0, 0}, v.ym), q);
+    q = Point(Rotation({0, 1, 0}, v.xm), q);
+    const double xe = v.Zoom * q.y, ye = v.Zoom * q.z, ze = v.Zoom * q.x - 20;
+    const double f = 1 / std::tan(5 * std::acos(-1.0) / 180);
+    const double aspect = static_cast<double>(taille.width()) / taille.height();
+    const double xn = f / aspect * xe / -ze, yn = f * ye / -ze;
+    return {static_cast<int>(std::lround((xn + 1) / 2 * taille.width())),
+            static_cast<int>(std::lround((1 - yn) / 2 * taille.height()))};
 }
 
 }  // namespace tarvel

@@ -109,6 +109,22 @@ void DessinerRobot(const Etat& etat, const PlacementsRobot& p) {
     }
 }
 
+// Each object of the cell in its place in the robot's base frame, which is
+// the world's; the control numbers them after the workpiece.
+void DessinerCellule(const Etat& etat) {
+    const std::vector<ObjetCellule>& objets = etat.cellule.objets;
+    for (std::size_t k = 0; k < objets.size(); ++k) {
+        glPushMatrix();
+        Multiplier(RepereObjet(objets[k]));
+        if (EnContact(etat, etat.robot.DernierElement() + 2 + static_cast<int>(k))) {
+            Tracer_Maillage(*objets[k].maillage, etat.ModeAffichage, kRougeContact);
+        } else {
+            glCallList(static_cast<GLuint>(kListeCellule + k));
+        }
+        glPopMatrix();
+    }
+}
+
 }  // namespace
 
 void Dessiner_Element(const Element& element) {
@@ -134,6 +150,7 @@ void Dessiner_Scene(const Etat& etat, const OptionsScene& options, PlacementsRob
     glPolygonOffset(1, 2);
     if (options.vecteurs) Vecteurs(etat.repereOutil);
     if (options.trajectoire) DessinerTrajectoire(etat.trajectoire);
+    DessinerCellule(etat);
     PlacerElements(etat.robot, placements);
     if (!etat.PieceSaisie) Dessiner_Piece(etat, placements.fin);
     DessinerRobot(etat, placements);

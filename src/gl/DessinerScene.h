@@ -1,9 +1,10 @@
 #pragma once
-// One frame of the scene: grid, tool-frame vectors, the robot's elements and
-// the workpiece, loose or held by the gripper. Every placement comes from the
-// walk the collision control places its objects with (PlacementsMonde), so
-// the robot is drawn exactly where it is checked. Plain OpenGL 1.1 + GLU into
-// the current context; the caller shows the frame.
+// One frame of the scene: grid, tool-frame vectors, the cell's objects, the
+// robot's elements and the workpiece, loose or held by the gripper. Every
+// placement of the robot comes from the walk the collision control places its
+// objects with (PlacementsMonde), and each object's from RepereObjet, so what
+// is drawn is exactly where it is checked. Plain OpenGL 1.1 + GLU into the
+// current context; the caller shows the frame.
 #include "kinematics/PlacementsMonde.h"
 #include "session/Etat.h"
 

@@ -107,7 +107,7 @@ void Init_OpenGL(int largeur, int hauteur, const Etat& etat) {
     Init_Projection(largeur, hauteur);
     Init_Lumiere();
     Init_Grille(etat.grille);
-    Creer_Listes(etat.robot, etat.Piece, etat.ModeAffichage);
+    Creer_Listes(etat);
 }
 
 }  // namespace tarvel

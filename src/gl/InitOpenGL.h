@@ -1,6 +1,7 @@
 #pragma once
 // Sets a freshly created GL context up: fixed state, light 0, projection and
-// the display lists (floor grid and tripod, every element, the workpiece).
+// the display lists (floor grid and tripod, every element, the workpiece,
+// the cell's objects).
 // Display lists belong to the context that compiled them, so this runs for
 // every new context. Plain OpenGL 1.1 + GLU; the caller makes the context
 // current.

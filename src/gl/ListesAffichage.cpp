@@ -21,8 +21,11 @@ void Creer_Liste_Element(const Element& element, int16_t mode) {
     glEndList();
 }
 
-void Tracer_Facettes(const Element& element, int16_t mode, const CouleurRGB& c) {
-    const Maillage& m = *element.maillage;
+void Tracer_Facettes(const Element& element, int16_t mode, const CouleurRGB& couleur) {
+    Tracer_Maillage(*element.maillage, mode, couleur);
+}
+
+void Tracer_Maillage(const Maillage& m, int16_t mode, const CouleurRGB& c) {
     if (m.NbVertex <= 0) return;
     glPushMatrix();
     glEnable(GL_NORMALIZE);
@@ -53,9 +56,19 @@ void Tracer_Facettes(const Element& element, int16_t mode, const CouleurRGB& c) 
     glPopMatrix();
 }
 
-void Creer_Listes(const Robot& robot, const Element& piece, int16_t mode) {
-    for (const Element& e : robot.Elements) Creer_Liste_Element(e, mode);
-    Creer_Liste_Element(piece, mode);
+void Creer_Listes_Cellule(const Cellule& cellule, int16_t mode) {
+    for (std::size_t k = 0; k < cellule.objets.size(); ++k) {
+        const ObjetCellule& o = cellule.objets[k];
+        glNewList(static_cast<GLuint>(kListeCellule + k), GL_COMPILE);
+        Tracer_Maillage(*o.maillage, mode, CouleurObjet(o));
+        glEndList();
+    }
+}
+
+void Creer_Listes(const Etat& etat) {
+    for (const Element& e : etat.robot.Elements) Creer_Liste_Element(e, etat.ModeAffichage);
+    Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
+    Creer_Listes_Cellule(etat.cellule, etat.ModeAffichage);
 }
 
 }  // namespace tarvel

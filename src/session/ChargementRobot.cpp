@@ -3,6 +3,8 @@
 #include "base/Fichiers.h"
 #include "kinematics/ValeursDependantes.h"
 #include "robot/LireMaillage.h"
+#include "session/CelluleCourante.h"
+#include "session/CelluleRetenue.h"
 #include "session/Collisions.h"
 #include "session/LectureRobot.h"
 
@@ -23,6 +25,13 @@ void LireMaillages(Etat& etat, SortieLog& log, const OptionsChargement& options)
     }
 }
 
+// The previous robot's cell never stays around this one.
+void LireCellule(Etat& etat, SortieLog& log, const OptionsChargement& options) {
+    AucuneCellule(etat);
+    const std::string fichier = options.cellule ? *options.cellule : CelluleRetenue(etat);
+    if (!fichier.empty()) ChargerCellule(fichier, etat, log);
+}
+
 // The pose as the file gives it, before the values that follow the axes are
 // worked out: an undo right after the set-up stays on it.
 void NoterPose(Etat& etat) {
@@ -40,8 +49,7 @@ bool ChargerRobot(const std::string& fichier, Etat& etat, SortieLog& log, const 
     etat.FichierRobot = fichier;
     etat.trajectoire.Effacer();
     LireMaillages(etat, log, options);
-    // What stands around the robot belongs here: read with the robot's own
-    // meshes, before the collision control that checks against it is built.
+    LireCellule(etat, log, options);
     NoterPose(etat);
     ActualiserValeursDependantes(etat.robot);
     etat.RobotCharge = true;

@@ -93,6 +93,7 @@ private Q_SLOTS:
             {m.programme.mnuInsererMOVEJ, "mnuSimulation", "mnuInsererMOVEJ", "Insérer MOVEJ (position actuelle)"},
             {m.programme.mnuInsererMOVEA, "mnuSimulation", "mnuInsererMOVEA", "Insérer MOVEA (position actuelle)"},
             {m.mnuMarge, "mnuOutil", "mnuMarge", "Distance de sécurité…"},
+            {m.mnuCellule, "mnuOutil", "mnuCellule", "Cellule…"},
             {m.mnuVueDessous, "mnuVue", "mnuVueDessous", "Vue Dessous"},
             {m.mnuVueDessus, "mnuVue", "mnuVueDessus", "Vue Dessus"},
             {m.mnuVueAuxilliaire, "mnuVue", "mnuVueAuxilliaire", "Vue Auxilliaire"},

@@ -45,7 +45,8 @@ std::vector<std::pair<const char*, QAction*>> CommandesGardees(const FenetreEssa
             {"teach MOVEJ", p.mnuInsererMOVEJ},
             {"teach MOVEA", p.mnuInsererMOVEA},
             {"load the workpiece", m.piece.mnuCharger},
-            {"unload the workpiece", m.piece.mnuDeCharger}};
+            {"unload the workpiece", m.piece.mnuDeCharger},
+            {"edit the cell", m.mnuCellule}};
 }
 
 // Each guarded command, by its menu item and by its key where it has one,

@@ -76,7 +76,7 @@ std::size_t PicDuTas(const std::string& programme, const std::string& csv) {
         etat.VitesseSimulation = 1;
         ExecutionConsole console(
             etat, [&lecteur] { return lecteur->LigneSuivante(); }, {}, &trajectoire, rien);
-        EXPECT_TRUE(ChargerRobotBatch(etat, donnees + "/Robot_def/Bras6.dat", console, erreur)) << erreur;
+        EXPECT_TRUE(ChargerRobotBatch(etat, donnees + "/Robot_def/Bras6.dat", "", console, erreur)) << erreur;
         EXPECT_EQ(ExecuterProgramme(etat, console, console), FinExecution::FinDuTexte);
         console.EcrireFin(FinExecution::FinDuTexte);
         EXPECT_EQ(console.TerminerCsv(), "");

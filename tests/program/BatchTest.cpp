@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "LancerBatch.h"
 #include "base/Conventions.h"
 #include "base/Fichiers.h"
+#include "base/Ini.h"
 #include "collision/ContactContinu.h"
 #include "collision/Distance.h"
 #include "collision/Paires.h"
@@ -506,6 +508,42 @@ TEST(Batch, AWorkpieceNamedIsCheckedAsInTheWindow) {
     }
 }
 
+// One facet, as ASCII STL: the mesh of the cells below.
+const char* const kTriangle =
+    "solid t\nfacet normal 0 0 1\nouter loop\nvertex 1 0 0\nvertex 0 1 0\nvertex 0 0 1\n"
+    "endloop\nendfacet\nendsolid t\n";
+
+// --cellule sets the cell up, each object's facets in the log, with or
+// without the control; the cell the settings file remembers for the robot is
+// never read by the batch runner.
+TEST(Batch, ACellIsLoadedOnlyWhenNamed) {
+    DossierTemporaire d;
+    std::filesystem::copy(TARVEL_DONNEES, d.Racine(), std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(d.Chemin("Cellules"));
+    d.Ecrire("Cellules/t.stl", kTriangle);
+    const std::string cellule =
+        d.Ecrire("Cellules/c.cel", "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nNom=Table\r\nFichier=t.stl\r\n");
+    EcrireProfil("Robot1", "Cellule", "Cellules/c.cel", d.Chemin("Tarvel.ini"));
+    const std::string programme = "--dossier " + d.Racine().string() + " " + d.Ecrire("p.v+", "MOVEJ(10)\r\n");
+    const struct {
+        std::string options;
+        bool chargee;
+    } cas[] = {
+        {" --cellule c.cel", true},
+        {" --cellule " + cellule, true},
+        {" --collisions --cellule c.cel", true},
+        {"", false},
+        {" --collisions", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.options);
+        const auto s = LancerBatch(programme + c.options);
+        EXPECT_EQ(s.code, 0) << s.erreurs;
+        EXPECT_EQ(s.sortie.find("\n  Objet Table : 1 facettes\n") != std::string::npos, c.chargee) << s.sortie;
+        EXPECT_EQ(s.sortie.find("Cellule"), std::string::npos) << s.sortie;
+    }
+}
+
 TEST(Batch, ExitStatusesAndMessages) {
     DossierTemporaire d;
     const std::string donnees = TARVEL_DONNEES;
@@ -514,6 +552,12 @@ TEST(Batch, ExitStatusesAndMessages) {
     const std::string bon = d.Ecrire("bon.v+", "MOVEJ(10)");
     std::filesystem::create_directory(d.Chemin("vide"));
     const std::string coupee = d.Ecrire("coupee.stl", "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\n");
+    d.Ecrire("t.stl", kTriangle);
+    const std::string cellule = d.Ecrire("c.cel", "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nFichier=t.stl\r\n");
+    const std::string celluleRefusee =
+        d.Ecrire("refusee.cel", "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nFichier=t.stl\r\nX=1,5\r\n");
+    const std::string celluleSansMaillage =
+        d.Ecrire("sans.cel", "[Cellule]\r\nNB_objet=1\r\n[Objet1]\r\nFichier=absent.stl\r\n");
     const struct {
         std::string arguments;
         int code;
@@ -555,6 +599,20 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : fichier pièce illisible : " + coupee + " (Error #62 : Lecture après la fin du fichier)\n"},
         {Exemple("Bras6.dat", bon) + " --piece " + bon, 66, "tarvel-batch : fichier pièce sans facette : " + bon + "\n"},
         {Exemple("Bras6.dat", bon) + " --piece Bloc_40x30x60.stl", 0, ""},
+        {bon + " --cellule", 64, "tarvel-batch : --cellule attend une valeur (tarvel-batch --help)\n"},
+        {Exemple("Bras6.dat", bon) + " --cellule absente.cel", 66,
+         "tarvel-batch : fichier cellule introuvable : absente.cel, ni dans " + donnees + "/Cellules/\n"},
+        {Exemple("Bras6.dat", bon) + " --collisions --cellule " + d.Chemin("absente.cel"), 66,
+         "tarvel-batch : fichier cellule introuvable : " + d.Chemin("absente.cel") + "\n"},
+        {Exemple("Bras6.dat", bon) + " --cellule " + d.Chemin("vide"), 66,
+         "tarvel-batch : fichier cellule illisible : " + d.Chemin("vide") + "\n"},
+        {Exemple("Bras6.dat", bon) + " --cellule " + celluleRefusee, 66,
+         "tarvel-batch : Cellule refusée : " + celluleRefusee +
+             " : [Objet1] X : Type incompatible : \"1,5\" n'est pas un nombre\n"},
+        {Exemple("Bras6.dat", bon) + " --collisions --cellule " + celluleSansMaillage, 66,
+         "tarvel-batch : Cellule refusée : " + celluleSansMaillage + " : [Objet1] Fichier : " +
+             d.Chemin("absent.stl") + " : fichier introuvable\n"},
+        {Exemple("Bras6.dat", bon) + " --cellule " + cellule, 0, ""},
         {"--help", 0, ""},
     };
     for (const auto& c : cas) {

@@ -65,7 +65,7 @@ TEST_F(ChargementRobotTest, MeshesAreReadForTheirUse) {
         e.trajectoire.Commencer({1, 2, 3});
         IhmEnregistreur journal;
         int etapes = 0;
-        ASSERT_TRUE(ChargerRobot(fichier, e, journal, {c.usage, [&etapes] { ++etapes; }}));
+        ASSERT_TRUE(ChargerRobot(fichier, e, journal, {c.usage, [&etapes] { ++etapes; }, std::nullopt}));
         std::vector<std::string> textes;
         for (const auto& l : journal.lignes) textes.push_back(l.texte);
         EXPECT_EQ(textes, c.journal);

@@ -46,23 +46,6 @@ int Autour(const QImage& image, QPoint centre, bool (*critere)(QRgb)) {
     return Compter(image, critere, QRect(centre - QPoint(4, 4), QSize(9, 9)));
 }
 
-// Where the standard camera puts the world point p in a picture of this size:
-// the pan, the rotations zm, ym, xm, the zoom, then gluLookAt from (20, 0, 0)
-// with z up, which gives eye coordinates (y, z, x - 20), and a perspective of
-// 10 degrees.
-QPoint Projeter(const Vue& v, const Vecteur& p, QSize taille) {
-    Vecteur q{p.x + v.PosY, p.y + v.PosY, p.z + v.PosX};
-    q = Point(Rotation({0, 0, 1}, v.zm), q);
-    q = Point(Rotation({1, 0, 0}, v.ym), q);
-    q = Point(Rotation({0, 1, 0}, v.xm), q);
-    const double xe = v.Zoom * q.y, ye = v.Zoom * q.z, ze = v.Zoom * q.x - 20;
-    const double f = 1 / std::tan(5 * std::acos(-1.0) / 180);
-    const double aspect = static_cast<double>(taille.width()) / taille.height();
-    const double xn = f / aspect * xe / -ze, yn = f * ye / -ze;
-    return {static_cast<int>(std::lround((xn + 1) / 2 * taille.width())),
-            static_cast<int>(std::lround((1 - yn) / 2 * taille.height()))};
-}
-
 // Runs `reponse` on the modal dialog of type T that the next command opens.
 template <typename T>
 void Repondre(std::function<void(T&)> reponse) {
@@ -89,7 +72,7 @@ class PieceFenetreTest : public QObject {
 
     static QImage Image(FenetreEssai& f) { return ImageVue(f); }
     static QPoint Ecran(FenetreEssai& f, const Vecteur& p) {
-        return Projeter(f.fenetre->etat().vue, p, f.Trouver<VueGL>("Pic")->size());
+        return ProjeterVue(f.fenetre->etat().vue, p, f.Trouver<VueGL>("Pic")->size());
     }
     static const MenusPiece& Menus(FenetreEssai& f) { return f.fenetre->menus().piece; }
     static void ChargerBloc(FenetreEssai& f) {

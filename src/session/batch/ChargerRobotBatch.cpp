@@ -26,12 +26,29 @@ std::string Introuvable(const std::string& quoi, const std::string& nom, const s
     return quoi + " introuvable : " + (chemin == nom ? nom : nom + ", ni dans " + dossier);
 }
 
-// The log of the workpiece's read, noting the "Error #" box of a read that
-// stopped part-way instead of showing it: the run's refusal says it.
-class LecturePiece : public SortieLog {
+// The file a run names, in `chemin`; missing or unreadable, false with
+// `erreur`: "<what> introuvable : ..." or "<what> illisible : <path>".
+bool TrouverFichier(const std::string& quoi, const std::string& nom, const std::string& sousDossier, const Etat& etat,
+                    std::string& chemin, std::string& erreur) {
+    const std::string dossier = etat.DossierProgramme + sousDossier;
+    chemin = CheminDans(dossier, nom);
+    if (FichierExiste(chemin)) return true;
+    std::error_code e;
+    erreur =
+        std::filesystem::exists(chemin, e) ? quoi + " illisible : " + chemin : Introuvable(quoi, nom, chemin, dossier);
+    return false;
+}
+
+// The log of a read, noting the "Error #" box of a read that stopped
+// part-way instead of showing it, and the last line in red: the run's
+// refusal says them.
+class JournalNote : public SortieLog {
 public:
-    explicit LecturePiece(SortieLog& log) : log_(log) {}
-    void EcrireLog(const std::string& texte, int16_t voyant) override { log_.EcrireLog(texte, voyant); }
+    explicit JournalNote(SortieLog& log) : log_(log) {}
+    void EcrireLog(const std::string& texte, int16_t voyant) override {
+        if (voyant == VoyantRouge) rouge = texte;
+        log_.EcrireLog(texte, voyant);
+    }
     void EffacerLog() override { log_.EffacerLog(); }
     void MessageErreur(const std::string& titre, const std::string& texte) override {
         if (erreur.empty()) erreur = titre + " : " + texte;
@@ -39,6 +56,7 @@ public:
     void Voyant(int16_t voyant, bool visible) override { log_.Voyant(voyant, visible); }
 
     std::string erreur;
+    std::string rouge;
 
 private:
     SortieLog& log_;
@@ -46,7 +64,8 @@ private:
 
 }  // namespace
 
-bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionConsole& console, std::string& erreur) {
+bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, const std::string& fichierCellule,
+                       ExecutionConsole& console, std::string& erreur) {
     if (fichierRobot.empty() && !FichierExiste(etat.FichierSettings())) {
         erreur = "fichier de réglages introuvable : " + etat.FichierSettings();
         return false;
@@ -58,8 +77,18 @@ bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionCon
             Introuvable("fichier robot", fichierRobot.empty() ? fichier : fichierRobot, fichier, etat.DossierRobots());
         return false;
     }
-    if (!ChargerRobot(fichier, etat, console, {UsageMaillages::Collisions, {}})) {
+    std::string cellule;
+    if (!fichierCellule.empty() &&
+        !TrouverFichier("fichier cellule", fichierCellule, "/Cellules/", etat, cellule, erreur)) {
+        return false;
+    }
+    JournalNote journal(console);
+    if (!ChargerRobot(fichier, etat, journal, {UsageMaillages::Collisions, {}, cellule})) {
         erreur = console.DerniereLigneJournal();
+        return false;
+    }
+    if (!cellule.empty() && etat.FichierCellule.empty()) {
+        erreur = journal.rouge;
         return false;
     }
     etat.repereOutil = CalculRepereOutil(etat.robot);
@@ -67,15 +96,9 @@ bool ChargerRobotBatch(Etat& etat, const std::string& fichierRobot, ExecutionCon
 }
 
 bool ChargerPieceBatch(Etat& etat, const std::string& fichier, SortieLog& log, std::string& erreur) {
-    const std::string dossier = etat.DossierProgramme + "/Pieces/";
-    const std::string chemin = CheminDans(dossier, fichier);
-    if (!FichierExiste(chemin)) {
-        std::error_code e;
-        erreur = std::filesystem::exists(chemin, e) ? "fichier pièce illisible : " + chemin
-                                                    : Introuvable("fichier pièce", fichier, chemin, dossier);
-        return false;
-    }
-    LecturePiece lecture(log);
+    std::string chemin;
+    if (!TrouverFichier("fichier pièce", fichier, "/Pieces/", etat, chemin, erreur)) return false;
+    JournalNote lecture(log);
     PoserNouvellePiece(etat, chemin, lecture);
     if (!lecture.erreur.empty()) {
         erreur = "fichier pièce illisible : " + chemin + " (" + lecture.erreur + ")";

@@ -30,6 +30,11 @@ Options :
                      --collisions, chaque élément est aussi contrôlé contre
                      elle ; un nom seul, absent du dossier courant, est
                      cherché dans Pieces/ du DOSSIER
+  --cellule FICHIER  installe autour du robot la cellule de ce fichier .cel
+                     (la clé Cellule de Tarvel.ini n'est jamais lue) : avec
+                     --collisions, chaque élément est aussi contrôlé contre
+                     ses objets ; un nom seul, absent du dossier courant,
+                     est cherché dans Cellules/ du DOSSIER
   --csv FICHIER      écrit la trajectoire : une ligne par pas
                      d'interpolation (ligne, pas, axes, point outil, axes x
                      et z de l'outil) ; le dernier pas d'un mouvement est la
@@ -51,7 +56,8 @@ Codes de sortie :
   2   un mouvement a été refusé ou un point est inaccessible
   3   collision (avec --collisions)
   64  ligne de commande incorrecte
-  66  fichier illisible (programme, Tarvel.ini, robot, pièce)
+  66  fichier illisible (programme, Tarvel.ini, robot, pièce, cellule)
+      ou cellule refusée
   70  erreur imprévue (le message la nomme)
   73  le fichier CSV n'a pas pu être écrit
 )";
@@ -107,6 +113,7 @@ private:
                               : nom == "--robot"   ? &options.robot
                               : nom == "--csv"     ? &options.csv
                               : nom == "--piece"   ? &options.piece
+                              : nom == "--cellule" ? &options.cellule
                               : nom == "--vitesse" ? &vitesse
                               : nom == "--marge"   ? &marge
                                                    : nullptr;

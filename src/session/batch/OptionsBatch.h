@@ -13,6 +13,7 @@ struct OptionsBatch {
     std::string robot;      // a robot definition file; "" for the current robot of Tarvel.ini
     std::string csv;        // where to write the trajectory; "" for none
     std::string piece;      // a workpiece put at its place before the run; "" for none
+    std::string cellule;    // a cell set up around the robot; "" for none
     int vitesse = 50;       // the minimum number of steps of a move, 1 to 100
     ConfigurationBras configuration;
     bool collisions = false;  // every step checked for contact

@@ -73,7 +73,7 @@ int Lancer(int argc, char** argv) {
         etat, [&lecteur] { return lecteur->LigneSuivante(); }, options->configuration, csv ? &*csv : nullptr, stdout);
     etat.collisions.actif = options->collisions;
     etat.collisions.marge = options->marge;
-    if (!ChargerRobotBatch(etat, options->robot, console, erreur)) return Erreur(kIllisible, erreur);
+    if (!ChargerRobotBatch(etat, options->robot, options->cellule, console, erreur)) return Erreur(kIllisible, erreur);
     if (!options->piece.empty() && !ChargerPieceBatch(etat, options->piece, console, erreur)) {
         return Erreur(kIllisible, erreur);
     }

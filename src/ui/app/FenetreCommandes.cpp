@@ -9,6 +9,7 @@
 #include "ui/app/APropos.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/ImportUrdf.h"
+#include "ui/cell/DialogueCellule.h"
 #include "ui/chooser/PreVisu.h"
 #include "ui/program/EditeurProgramme.h"
 #include "ui/commun/FinSaisie.h"
@@ -44,6 +45,7 @@ void FenetrePrincipale::ConnecterMenus() {
         Pic_Paint();
     });
     menu(m.mnuMarge, [this] { DemanderMarge(); });
+    menu(m.mnuCellule, [this] { cellule_->Ouvrir(); });
     menu(m.mnuVueDessous, [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);
         Pic_Paint();

@@ -10,6 +10,7 @@
 #include "ui/app/MessageLog.h"
 #include "ui/app/Ressources.h"
 #include "ui/app/VerrousActivite.h"
+#include "ui/cell/DialogueCellule.h"
 #include "ui/chooser/PreVisu.h"
 #include "ui/commun/Disposition.h"
 #include "ui/motion/CommandesDestination.h"
@@ -69,6 +70,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     installEventFilter(this);
     previsu_ = new PreVisu(*this, etat_, *this);
     connect(previsu_, &PreVisu::Choisi, this, &FenetrePrincipale::InstallerRobotChoisi);
+    cellule_ = new DialogueCellule(this, etat_, *this, *pic_);
     verrous_ = std::make_unique<VerrousActivite>(
         menus_, CommandesManuelles{*jog_, *destination_, *transformation_, *pince_}, *previsu_);
 }
@@ -79,6 +81,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
 FenetrePrincipale::~FenetrePrincipale() {
     for (QObject* controleur : controleurs_) delete controleur;
     delete previsu_;
+    delete cellule_;
     delete centralWidget();
 }
 

@@ -30,6 +30,7 @@ class VueGL;
 class Accueil;
 struct RobotChoisi;
 class VerrousActivite;
+class DialogueCellule;
 
 class FenetrePrincipale : public QMainWindow, public Ihm {
     Q_OBJECT
@@ -101,6 +102,7 @@ private:
     PanneauPince* pince_ = nullptr;
     PanneauCommandes* commandes_ = nullptr;
     PreVisu* previsu_ = nullptr;
+    DialogueCellule* cellule_ = nullptr;
     std::vector<QObject*> controleurs_;  // the behaviour of the controls, which watch them
     std::unique_ptr<VerrousActivite> verrous_;
 };

@@ -52,11 +52,13 @@ void EcrireAxes(const Etat& etat, Ihm& ihm) {
 
 bool Init_robot(const std::string& fichier, Etat& etat, Ihm& ihm, CommandesRobot& c,
                 const std::function<void()>& etape) {
-    if (!ChargerRobot(fichier, etat, ihm, {UsageMaillages::Dessin, etape})) return false;
-    // The file's own grid and workpiece colour, in the lists the view calls.
+    if (!ChargerRobot(fichier, etat, ihm, {UsageMaillages::Dessin, etape, std::nullopt})) return false;
+    // The file's own grid and workpiece colour, and the robot's cell, in the
+    // lists the view calls.
     c.vue.AvecContexte([&etat] {
         Init_Grille(etat.grille);
         Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
+        Creer_Listes_Cellule(etat.cellule, etat.ModeAffichage);
     });
     CompilerListes(etat, c.vue, etape);
     c.jog.PreparerAxes(etat.robot);

@@ -66,7 +66,9 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
     p.mnuInsererMOVEA->setShortcut(QKeySequence("Ctrl+Shift+A"));
     Menu(barre, "&Accessoire", "mnuOutil",
          {{"Contrôle des collisions", "mnuCollisions", &m.mnuCollisions, true, true},
-          {"Distance de sécurité…", "mnuMarge", &m.mnuMarge}});
+          {"Distance de sécurité…", "mnuMarge", &m.mnuMarge},
+          {nullptr},
+          {"Cellule…", "mnuCellule", &m.mnuCellule}});
     Menu(barre, "Vue", "mnuVue",
          {{"Vue Dessous", "mnuVueDessous", &m.mnuVueDessous},
           {"Vue Dessus", "mnuVueDessus", &m.mnuVueDessus},

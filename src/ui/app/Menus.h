@@ -20,6 +20,7 @@ struct ActionsMenus {
     // "&Accessoire"
     QAction* mnuCollisions = nullptr;  // checkable, off by default
     QAction* mnuMarge = nullptr;       // the safety margin, asked in a dialog
+    QAction* mnuCellule = nullptr;     // the cell around the robot, in its dialog
     // "Vue"
     QAction* mnuVueDessous = nullptr;
     QAction* mnuVueDessus = nullptr;

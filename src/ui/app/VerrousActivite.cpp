@@ -21,9 +21,9 @@ VerrousActivite::VerrousActivite(const ActionsMenus& menus, const CommandesManue
     : pasAPas_(menus.programme.mnuPasAPas), collisions_{menus.mnuCollisions, menus.mnuMarge}, choix_(choix) {
     const MenusProgramme& p = menus.programme;
     horsExecution_ = {
-        menus.mnuChargerRobot,   menus.mnuImporterUrdf, p.mnuOuvrir,       p.mnuNouveau,      p.mnuExecute,
-        p.mnuExecuterCurseur,    p.mnuVerifier,         p.mnuInsererMOVEJ, p.mnuInsererMOVEA, menus.piece.mnuCharger,
-        menus.piece.mnuDeCharger};
+        menus.mnuChargerRobot,    menus.mnuImporterUrdf, p.mnuOuvrir,       p.mnuNouveau,      p.mnuExecute,
+        p.mnuExecuterCurseur,     p.mnuVerifier,         p.mnuInsererMOVEJ, p.mnuInsererMOVEA, menus.piece.mnuCharger,
+        menus.piece.mnuDeCharger, menus.mnuCellule};
     manuelles_ = {&manuelles.jog, &manuelles.transformation, &manuelles.pince};
     AjouterDestination(manuelles_, manuelles.destination);
 }

@@ -80,7 +80,7 @@ qint64 VueGL::IntervalleImageMs() const {
 }
 
 void VueGL::RecompilerListes() {
-    AvecContexte([this] { Creer_Listes(etat_.robot, etat_.Piece, etat_.ModeAffichage); });
+    AvecContexte([this] { Creer_Listes(etat_); });
 }
 
 void VueGL::AvecContexte(const std::function<void()>& f) {

@@ -20,7 +20,8 @@ public:
 
     // Draws a frame now, before returning: moves show every step.
     void Pic_Paint();
-    // Compiles every element's list again, in the current display mode.
+    // Compiles every list again (elements, workpiece, cell), in the current
+    // display mode.
     void RecompilerListes();
     // Runs f with this view's GL context current (for compiling lists).
     void AvecContexte(const std::function<void()>& f);

@@ -14,14 +14,14 @@
 namespace tarvel {
 namespace {
 
-// The robot set up as the batch runner sets it up with the control on, its
-// cell put in place before the control is built; what the set-up logged.
-Etat EtatEnCellule(const std::string& robot, const Cellule& cellule, IhmEnregistreur& ihm) {
+// The robot set up as the batch runner sets it up with the control on, in
+// the cell file named ("" for none); what the set-up logged.
+Etat EtatEnCellule(const std::string& robot, const std::string& cellule, IhmEnregistreur& ihm) {
     Etat etat;
     etat.DossierProgramme = TARVEL_DONNEES;
     etat.collisions.actif = true;
-    etat.cellule = cellule;
-    EXPECT_TRUE(ChargerRobot(etat.DossierRobots() + robot + ".dat", etat, ihm, {UsageMaillages::Collisions, {}}));
+    EXPECT_TRUE(
+        ChargerRobot(etat.DossierRobots() + robot + ".dat", etat, ihm, {UsageMaillages::Collisions, {}, cellule}));
     etat.repereOutil = CalculRepereOutil(etat.robot);
     return etat;
 }
@@ -62,11 +62,13 @@ TEST(CellulesExemples, DemosRunCleanAndEachCellProgramHitsItsObject) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.robot);
-        const LectureCellule lecture = LireCellule(donnees + "/Cellules/" + c.robot + ".cel");
+        const std::string fichier = donnees + "/Cellules/" + c.robot + ".cel";
+        const LectureCellule lecture = LireCellule(fichier);
         ASSERT_TRUE(lecture.cellule) << lecture.erreur;
 
         IhmEnregistreur preparation;
-        const Etat etat = EtatEnCellule(c.robot, *lecture.cellule, preparation);
+        const Etat etat = EtatEnCellule(c.robot, fichier, preparation);
+        EXPECT_EQ(etat.cellule.objets.size(), lecture.cellule->objets.size());
         std::vector<std::string> ignorees;
         for (const auto& l : preparation.lignes) {
             for (const ObjetCellule& o : lecture.cellule->objets) {
@@ -91,7 +93,7 @@ TEST(CellulesExemples, DemosRunCleanAndEachCellProgramHitsItsObject) {
         // Without the cell nothing is in the way.
         IhmEnregistreur vide;
         std::vector<std::string> seul;
-        EXPECT_EQ(Executer(EtatEnCellule(c.robot, {}, vide), programme, seul), FinExecution::InstructionEnd);
+        EXPECT_EQ(Executer(EtatEnCellule(c.robot, "", vide), programme, seul), FinExecution::InstructionEnd);
     }
 }
 

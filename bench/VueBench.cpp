@@ -21,12 +21,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "CelluleGeneree.h"
 #include "CompteurAllocations.h"
 #include "IhmEnregistreur.h"
 #include "Ratio.h"
 #include "base/Conventions.h"
 #include "base/Fichiers.h"
 #include "base/Ini.h"
+#include "cell/FichierCellule.h"
 #include "gl/DessinerScene.h"
 #include "gl/InitOpenGL.h"
 #include "gl/ListesAffichage.h"
@@ -184,6 +186,49 @@ void PasControleCollisions(benchmark::State& state) {
     state.counters["paires"] = static_cast<double>(etat.collisions.pairesMouvement.size());
 }
 BENCHMARK(PasControleCollisions)->Iterations(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same step inside a cell of 50 objects and two million facets, every
+// element and the workpiece checked along the step against every object,
+// against a frame of that scene, robot and cell drawn; the frame's own time
+// reported beside.
+void PasControleCollisionsEnCellule(benchmark::State& state) {
+    ContexteHorsEcran contexte;
+    Etat etat = EtatRobot(3);
+    PlacementsRobot placements;
+    state.SetLabel(etat.robot.Nom);
+    IhmEnregistreur ihm;
+    ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
+    etat.Piece.NumeroListe = kListePiece;
+    Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
+    const LectureCellule lecture = LireCellule(CelluleGeneree::Instance().Fichier());
+    if (!lecture.cellule) {
+        state.SkipWithError(lecture.erreur.c_str());
+        return;
+    }
+    etat.cellule = *lecture.cellule;
+    Creer_Listes_Cellule(etat.cellule, etat.ModeAffichage);
+    LogMuet muet;
+    ActiverCollisions(etat, muet, true);
+    DebutMouvement(etat);
+    int pas = 0, contacts = 0;
+    double image = 0;
+    MesurerContreReference(
+        state, "vs_image",
+        [&] {
+            ++pas;
+            for (int k = 1; k <= etat.robot.NB_axe; ++k) etat.robot.Elt(k).Valeur = 20 * std::sin(0.01 * pas + k);
+            contacts += CollisionAuPas(etat, pas, muet) ? 1 : 0;
+        },
+        [&] {
+            const auto debut = std::chrono::steady_clock::now();
+            Image(etat, placements);
+            image += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+        });
+    state.counters["ms_image"] = 1000 * image / static_cast<double>(state.iterations());
+    state.counters["pas_en_contact"] = contacts;
+    state.counters["paires"] = static_cast<double>(etat.collisions.pairesMouvement.size());
+}
+BENCHMARK(PasControleCollisionsEnCellule)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Time from the window's construction to its first frame of the view.
 double Demarrer(const std::string& dossier) {

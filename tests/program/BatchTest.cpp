@@ -414,7 +414,8 @@ TEST(Batch, ClosestApproachLineBeforeTheEnd) {
         std::size_t taille = 0;
         std::FILE* flux = ::open_memstream(&tampon, &taille);
         ASSERT_NE(flux, nullptr);
-        ExecutionConsole(etat, [] { return std::optional<std::string>(); }, {}, nullptr, flux)
+        ExecutionConsole(
+            etat, [] { return std::optional<std::string>(); }, {}, nullptr, flux)
             .EcrireFin(FinExecution::InstructionEnd);
         std::fclose(flux);
         const std::string sortie(tampon, taille);
@@ -431,10 +432,12 @@ TEST(Batch, ASingleStepMoveStopsAtTheContactItHolds) {
     const std::string programme = d.Ecrire("poignet.v+",
                                            "MOVEJ(2.49,-37.939,62.111,55.198,117.829,-286.321)\r\n"
                                            "MOVEJ(2.49,-37.939,62.111,-9.085,76.585,245.201)\r\nEND\r\n");
-    const auto s = LancerBatch(Exemple("Bras6.dat", programme) + " --collisions --vitesse 1 --csv " + d.Chemin("t.csv"));
+    const auto s =
+        LancerBatch(Exemple("Bras6.dat", programme) + " --collisions --vitesse 1 --csv " + d.Chemin("t.csv"));
     EXPECT_EQ(s.code, 3) << s.sortie;
     std::smatch m;
-    const std::regex rapport("\ncollision : ligne 2, pas 1 : (.+) / (.+)\ndistance minimale : [^\n]+\nfin : collision\n  axes : ([^\n]+)\n");
+    const std::regex rapport(
+        "\ncollision : ligne 2, pas 1 : (.+) / (.+)\ndistance minimale : [^\n]+\nfin : collision\n  axes : ([^\n]+)\n");
     ASSERT_TRUE(std::regex_search(s.sortie, m, rapport)) << s.sortie;
     std::vector<double> finale;
     for (const std::string& v : Couper(m[3], ' ')) finale.push_back(ConvertirStrict(v));
@@ -473,7 +476,8 @@ Etat EtatFenetreAvecPiece(const std::string& robot, const std::string& piece, co
 // it, and without the workpiece nothing is there.
 TEST(Batch, AWorkpieceNamedIsCheckedAsInTheWindow) {
     const std::string donnees = TARVEL_DONNEES;
-    const std::string texte = "MOVEJ(0,0,0,0,0,0)\r\nMOVEA(500,-250,200,0,90,0)\r\nMOVEA(500,-250,40,0,90,0)\r\nEND\r\n";
+    const std::string texte =
+        "MOVEJ(0,0,0,0,0,0)\r\nMOVEA(500,-250,200,0,90,0)\r\nMOVEA(500,-250,40,0,90,0)\r\nEND\r\n";
     const Etat fenetre = EtatFenetreAvecPiece("Bras6.dat", "Bloc_40x30x60.stl", texte);
     std::string axes;
     for (double v : essai::Axes(fenetre)) {
@@ -597,7 +601,8 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : fichier pièce illisible : " + d.Chemin("vide") + "\n"},
         {Exemple("Bras6.dat", bon) + " --collisions --piece " + coupee, 66,
          "tarvel-batch : fichier pièce illisible : " + coupee + " (Error #62 : Lecture après la fin du fichier)\n"},
-        {Exemple("Bras6.dat", bon) + " --piece " + bon, 66, "tarvel-batch : fichier pièce sans facette : " + bon + "\n"},
+        {Exemple("Bras6.dat", bon) + " --piece " + bon, 66,
+         "tarvel-batch : fichier pièce sans facette : " + bon + "\n"},
         {Exemple("Bras6.dat", bon) + " --piece Bloc_40x30x60.stl", 0, ""},
         {bon + " --cellule", 64, "tarvel-batch : --cellule attend une valeur (tarvel-batch --help)\n"},
         {Exemple("Bras6.dat", bon) + " --cellule absente.cel", 66,
@@ -610,8 +615,8 @@ TEST(Batch, ExitStatusesAndMessages) {
          "tarvel-batch : Cellule refusée : " + celluleRefusee +
              " : [Objet1] X : Type incompatible : \"1,5\" n'est pas un nombre\n"},
         {Exemple("Bras6.dat", bon) + " --collisions --cellule " + celluleSansMaillage, 66,
-         "tarvel-batch : Cellule refusée : " + celluleSansMaillage + " : [Objet1] Fichier : " +
-             d.Chemin("absent.stl") + " : fichier introuvable\n"},
+         "tarvel-batch : Cellule refusée : " + celluleSansMaillage + " : [Objet1] Fichier : " + d.Chemin("absent.stl") +
+             " : fichier introuvable\n"},
         {Exemple("Bras6.dat", bon) + " --cellule " + cellule, 0, ""},
         {"--help", 0, ""},
     };
@@ -633,6 +638,31 @@ TEST(Batch, ExitStatusesAndMessages) {
     EXPECT_NE(LancerBatch(Exemple("Bras6.dat", refus))
                   .sortie.find("journal :\n  Axe 2 hors Limites  !!!!!  (voyant rouge)\n"),
               std::string::npos);
+}
+
+// Each sample robot in its sample cell, as a user runs them: the demo ends
+// cleanly, the cell program stops on the object it runs into, named in the
+// report.
+TEST(Batch, EachSampleCellProgramStopsOnItsCell) {
+    const std::string donnees = TARVEL_DONNEES;
+    const struct {
+        const char* robot;
+        const char* collision;
+    } cas[] = {{"Bras6", "Bride et pointeur / Panneau"},
+               {"Scara4", "Mors droit / Nid de prise"},
+               {"Palettiseur", "Plateau ventouses / Butée"},
+               {"BrasRail7", "Broche / Cadre"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.robot);
+        const std::string robot = std::string(c.robot) + ".dat",
+                          options = " --collisions --cellule " + std::string(c.robot) + ".cel";
+        const auto demo = LancerBatch(Exemple(robot, donnees + "/Programmes/" + c.robot + "_demo.v+") + options);
+        EXPECT_EQ(demo.code, 0) << demo.erreurs;
+        const auto cellule = LancerBatch(Exemple(robot, donnees + "/Programmes/" + c.robot + "_cellule.v+") + options);
+        EXPECT_EQ(cellule.code, 3);
+        EXPECT_EQ(cellule.erreurs, "tarvel-batch : collision à la ligne 6\n");
+        EXPECT_NE(cellule.sortie.find("Collision : " + std::string(c.collision)), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -145,6 +145,23 @@ private Q_SLOTS:
         QCOMPARE(LireProfil("TARVEL", "Collisions", f.dossier.Chemin("Tarvel.ini")), std::string("0"));
     }
 
+    // In its sample cell, remembered for the robot, the six-axis arm tilted
+    // forward meets the board behind the table: the jog stops there, the line
+    // names the cell's object, and the robot and the board are drawn in red.
+    void jogStopsOnAnObjectOfTheCell() {
+        FenetreEssai f(1, [](DossierTemporaire& d) {
+            EcrireProfil("TARVEL", "Collisions", "1", d.Chemin("Tarvel.ini"));
+            EcrireProfil("Robot1", "Cellule", "Cellules/Bras6.cel", d.Chemin("Tarvel.ini"));
+        });
+        Activer(f);
+        QVERIFY(!f.fenetre->etat().cellule.objets.empty());
+        QCOMPARE(Compter(ImageVue(f), Rouge), 0);
+        Saisir(f, Boite(f, "AxeRobot", 2), "60");
+        QCOMPARE(DerniereCollision(f), std::string("Collision : Bride et pointeur / Panneau"));
+        QVERIFY(Valeur(f, 2) > 0 && Valeur(f, 2) < 60);
+        QTRY_VERIFY_WITH_TIMEOUT(Compter(ImageVue(f), Rouge) > 200, 5000);
+    }
+
     // "Distance de sécurité…" asks for the margin in mm, keeps it in
     // Tarvel.ini for the next start-up (a value that does not read is none),
     // and the collision line names it. Closer than the margin is contact:

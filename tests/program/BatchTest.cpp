@@ -660,7 +660,8 @@ TEST(Batch, EachSampleCellProgramStopsOnItsCell) {
         EXPECT_EQ(demo.code, 0) << demo.erreurs;
         const auto cellule = LancerBatch(Exemple(robot, donnees + "/Programmes/" + c.robot + "_cellule.v+") + options);
         EXPECT_EQ(cellule.code, 3);
-        EXPECT_EQ(cellule.erreurs, "tarvel-batch : collision à la ligne 6\n");
+        // Under the sanitizers the leak report's list of suppressions may follow.
+        EXPECT_EQ(cellule.erreurs.rfind("tarvel-batch : collision à la ligne 6\n", 0), 0u) << cellule.erreurs;
         EXPECT_NE(cellule.sortie.find("Collision : " + std::string(c.collision)), std::string::npos);
     }
 }

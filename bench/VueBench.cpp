@@ -151,6 +151,18 @@ public:
     void Voyant(int16_t, bool) override {}
 };
 
+// The largest sample robot by facets (the palletiser, section Robot3) with
+// its workpiece at its place, compiled for drawing; needs a GL context.
+Etat PalettiseurAvecPiece(benchmark::State& state) {
+    Etat etat = EtatRobot(3);
+    state.SetLabel(etat.robot.Nom);
+    IhmEnregistreur ihm;
+    ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
+    etat.Piece.NumeroListe = kListePiece;
+    Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
+    return etat;
+}
+
 // The step a move checks before it draws: the axes set, then every pair left
 // to check tested until the first in contact. The largest sample robot by
 // facets (the palletiser, section Robot3) with its workpiece at its place;
@@ -159,13 +171,8 @@ public:
 // draws a frame, a thousand times longer than the step.
 void PasControleCollisions(benchmark::State& state) {
     ContexteHorsEcran contexte;
-    Etat etat = EtatRobot(3);
+    Etat etat = PalettiseurAvecPiece(state);
     PlacementsRobot placements;
-    state.SetLabel(etat.robot.Nom);
-    IhmEnregistreur ihm;
-    ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
-    etat.Piece.NumeroListe = kListePiece;
-    Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
     LogMuet muet;
     ActiverCollisions(etat, muet, true);
     DebutMouvement(etat);
@@ -193,13 +200,8 @@ BENCHMARK(PasControleCollisions)->Iterations(300)->UseManualTime()->Unit(benchma
 // reported beside.
 void PasControleCollisionsEnCellule(benchmark::State& state) {
     ContexteHorsEcran contexte;
-    Etat etat = EtatRobot(3);
+    Etat etat = PalettiseurAvecPiece(state);
     PlacementsRobot placements;
-    state.SetLabel(etat.robot.Nom);
-    IhmEnregistreur ihm;
-    ChargerPiece(etat, std::string(TARVEL_DONNEES) + "/Pieces/Cylindre_D30x60.stl", 0, etat.robot.Position_Piece, ihm);
-    etat.Piece.NumeroListe = kListePiece;
-    Creer_Liste_Element(etat.Piece, etat.ModeAffichage);
     const LectureCellule lecture = LireCellule(CelluleGeneree::Instance().Fichier());
     if (!lecture.cellule) {
         state.SkipWithError(lecture.erreur.c_str());

@@ -15,6 +15,7 @@
 
 #include "FenetreEssai.h"
 #include "Pixels.h"
+#include "RepondreDialogue.h"
 #include "base/Conventions.h"
 #include "base/Ini.h"
 #include "cell/FichierCellule.h"
@@ -59,20 +60,6 @@ bool Magenta(QRgb p) {
 // The palette's green (Couleur=10), lit.
 bool Vert(QRgb p) {
     return qGreen(p) > 150 && qRed(p) < 90 && qBlue(p) < 90;
-}
-
-// Runs `reponse` on the modal dialog of type T that the next command opens.
-template <typename T>
-void Repondre(std::function<void(T&)> reponse) {
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse] {
-        auto* dialogue = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialogue) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        reponse(*dialogue);
-    });
-    minuterie->start(20);
 }
 
 // The file dialog the next click opens answers with `chemin`.

@@ -14,6 +14,7 @@
 
 #include "FenetreEssai.h"
 #include "Pixels.h"
+#include "RepondreDialogue.h"
 #include "kinematics/Repere.h"
 #include "ui/view/VueGL.h"
 
@@ -44,20 +45,6 @@ int Differences(const QImage& a, const QImage& b) {
 // The pixels around a point, where a workpiece about 20 pixels wide shows.
 int Autour(const QImage& image, QPoint centre, bool (*critere)(QRgb)) {
     return Compter(image, critere, QRect(centre - QPoint(4, 4), QSize(9, 9)));
-}
-
-// Runs `reponse` on the modal dialog of type T that the next command opens.
-template <typename T>
-void Repondre(std::function<void(T&)> reponse) {
-    auto* minuterie = new QTimer;
-    QObject::connect(minuterie, &QTimer::timeout, [minuterie, reponse] {
-        auto* dialogue = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialogue) return;
-        minuterie->stop();
-        minuterie->deleteLater();
-        reponse(*dialogue);
-    });
-    minuterie->start(20);
 }
 
 const QString kBloc = QString(TARVEL_DONNEES) + "/Pieces/Bloc_40x30x60.stl";

@@ -25,7 +25,11 @@ public:
     void Voyant(int16_t voyant, bool visible) override {
         if (voyant >= 0 && voyant < 3) voyants[voyant] = visible;
     }
-    void Redessiner() override { ++images; }
+    // Each frame takes `dureeImage` of the test's clock.
+    void Redessiner() override {
+        ++images;
+        horloge += dureeImage;
+    }
     void AfficherRepereOutil(const RepereOutil& repere) override { repereAffiche = repere; }
     void EcrireAxe(int axe, const std::string& texte) override {
         if (axe >= 1 && axe <= 7) axes[axe] = texte;
@@ -44,6 +48,12 @@ public:
         if (pendantMouvement) pendantMouvement();
     }
     void ActiviteChangee(Activite activite) override { activites.push_back(activite); }
+    // A clock of the test's own: it moves only by the frames drawn and the waits.
+    double Horloge() override { return horloge; }
+    void Patienter(double secondes) override {
+        ++patiences;
+        horloge += secondes;
+    }
 
     std::vector<Ligne> lignes;
     int effacements = 0;
@@ -63,6 +73,9 @@ public:
     int passages = 0;
     std::function<void()> pendantMouvement;
     std::vector<Activite> activites;
+    double horloge = 0;
+    double dureeImage = 0;
+    int patiences = 0;
 };
 
 }  // namespace tarvel

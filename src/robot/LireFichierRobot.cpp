@@ -1,6 +1,7 @@
 #include "robot/LireFichierRobot.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
@@ -59,6 +60,18 @@ std::vector<float> ListeCalculAxe(const Lecteur& l, const std::string& section) 
     }
 }
 
+// An optional key of an axis: its default when absent, otherwise a number
+// above 0.
+double LimiteAxe(const Lecteur& l, const std::string& section, const char* cle, double defaut) {
+    const std::string texte = l.Texte(section, cle);
+    if (texte.find_first_not_of(" \t") == std::string::npos) return defaut;
+    const double v = Convertir(section, cle, [&] { return ConvertirStrict(texte); });
+    if (!(v > 0) || !std::isfinite(v)) {
+        throw ErreurTarvel(5, "[" + section + "] " + cle + " : " + TexteNombre(v) + " n'est pas une valeur positive");
+    }
+    return v;
+}
+
 Element LireElement(const Lecteur& l, int i) {
     std::string s = "Element" + std::to_string(i);
     Element e;
@@ -71,6 +84,9 @@ Element LireElement(const Lecteur& l, int i) {
     e.Valeur = l.Nombre(s, "Valeur_Base");
     e.StepAffichage = l.Int32(s, "StepAffichage");
     e.Type_axe = l.Int16(s, "Type_axe");
+    const bool lineaire = EstLineaire(e.Type_axe);
+    e.Vitesse_axe = LimiteAxe(l, s, "Vitesse_axe", lineaire ? kVitesseLineaire : kVitesseRotatif);
+    e.Acceleration_axe = LimiteAxe(l, s, "Acceleration_axe", lineaire ? kAccelerationLineaire : kAccelerationRotatif);
     if (e.Type_axe == AxeCalcule) e.CalculAxe = ListeCalculAxe(l, s);
     e.Element_Associe = l.Int16(s, "Element_Associe");
     e.Equivalence_Axe = l.Int16(s, "Equivalence_Axe");
@@ -125,7 +141,8 @@ std::vector<std::array<int16_t, 2>> ListeIgnorer(const Lecteur& l, int16_t derni
     std::size_t debut = 0;
     while (true) {
         const std::size_t virgule = texte.find(',', debut);
-        const std::string item = texte.substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut);
+        const std::string item =
+            texte.substr(debut, virgule == std::string::npos ? std::string::npos : virgule - debut);
         const std::size_t tiret = item.find('-', item.find_first_not_of(" \t") + 1);
         if (tiret == std::string::npos) {
             throw ErreurTarvel(13, "[Collision] Ignorer : \"" + item + "\" n'est pas une paire d'éléments a-b");
@@ -173,8 +190,7 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
     if (r.Type == 1 && r.PositionLineaire == 0) {
         // The last linear axis is the track; NB_axe beyond the elements is refused later.
         for (int i = 0; i <= r.NB_axe && i <= dernier; ++i) {
-            if (r.Elt(i).Type_axe == AxeLineaire)
-                r.PositionLineaire = static_cast<int16_t>(i);
+            if (r.Elt(i).Type_axe == AxeLineaire) r.PositionLineaire = static_cast<int16_t>(i);
         }
     }
     r.Matrice = l.Int16(s, "Matrice");

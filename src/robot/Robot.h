@@ -37,6 +37,19 @@ enum TypeAxe : int16_t {
     AxeLineaireOutil = 6,  // moves the tool frame only
 };
 
+// Figures of a mid-size arm, for a robot file that gives none: a main axis of
+// an arm of 10 to 20 kg turns at 150 to 250 degrees per second and reaches that
+// speed in about a quarter of a second; a track or a vertical slide runs at
+// about a metre per second.
+inline constexpr double kVitesseRotatif = 180;         // degrees per second
+inline constexpr double kAccelerationRotatif = 720;    // degrees per second squared
+inline constexpr double kVitesseLineaire = 1000;       // length units per second
+inline constexpr double kAccelerationLineaire = 4000;  // length units per second squared
+
+inline bool EstLineaire(int16_t typeAxe) {
+    return typeAxe == AxeLineaire || typeAxe == AxeLineaireSeul || typeAxe == AxeLineaireOutil;
+}
+
 struct Element {
     int16_t NumeroListe = 0;
     std::string Nom;
@@ -55,6 +68,10 @@ struct Element {
     int32_t Maxi_axe = 0;
     int32_t Valeur_Base = 0;
     int32_t StepAffichage = 0;
+    // An axis's limits in time: degrees (or length units for a linear axis)
+    // per second and per second squared.
+    double Vitesse_axe = kVitesseRotatif;
+    double Acceleration_axe = kAccelerationRotatif;
     PartitionPartagee Boites = PartitionVide();  // the workpiece's facet partition, node 0 the root
     Boite BoiteEnglobante;                       // set for the workpiece only
 };

@@ -9,6 +9,7 @@
 #include "kinematics/ValeursAxes.h"
 #include "robot/Robot.h"
 #include "session/Activite.h"
+#include "session/Chronologie.h"
 #include "session/Collisions.h"
 #include "session/Trajectoire.h"
 
@@ -33,6 +34,8 @@ struct Etat {
     bool PieceSaisie = false;  // the gripper holds the workpiece
     EtatCollisions collisions;
     Trajectoire trajectoire;  // the tool point's path over the last run or check
+    Chronologie chrono;       // the time of the last run or check
+    bool TempsReel = false;   // a run's moves play at the robot's own speed
 
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file

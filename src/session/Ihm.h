@@ -2,6 +2,7 @@
 // The one way the session reaches the window: the log, and what a move or a
 // program run needs of the window. The main window implements it; tests
 // implement it with a recorder.
+#include <chrono>
 #include <string>
 
 #include "base/SortieLog.h"
@@ -10,6 +11,11 @@
 #include "session/Activite.h"
 
 namespace tarvel {
+
+// Seconds on the machine's steady clock, for those with no clock of their own.
+inline double HorlogeMachine() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 class Ihm : public SortieLog {
 public:
@@ -34,6 +40,12 @@ public:
     virtual void LaisserPasserEvenements() = 0;
     // The runner's activity has changed: the window enables its commands.
     virtual void ActiviteChangee(Activite activite) = 0;
+
+    // A steady clock in seconds, for playing moves in real time.
+    virtual double Horloge() = 0;
+    // Lets the window's events run for about `secondes` (a real-time move
+    // waiting for its next frame).
+    virtual void Patienter(double secondes) = 0;
 };
 
 }  // namespace tarvel

@@ -88,6 +88,16 @@ Limites LimitesAxe(const urdf::Joint& j) {
     return l;
 }
 
+// The joint's <limit velocity>, in degrees or millimetres per second; where
+// the description gives none, the figures of a mid-size arm.
+double VitesseAxe(const urdf::Joint& j) {
+    const bool rotatif = Rotatif(j);
+    if (j.limits && j.limits->velocity > 0 && std::isfinite(j.limits->velocity)) {
+        return j.limits->velocity * (rotatif ? kDegresParRadian : kMillimetresParMetre);
+    }
+    return rotatif ? kVitesseRotatif : kVitesseLineaire;
+}
+
 int32_t Emballer(double c) {
     return static_cast<int32_t>(std::lround((c > 0 ? std::min(c, 1.0) : 0.0) * 255));
 }
@@ -104,10 +114,7 @@ struct Plan {
 class Conversion {
 public:
     Conversion(const urdf::ModelInterface& modele, const SourceMaillages& maillages, const OptionsImport& options)
-        : modele_(modele),
-          maillages_(maillages),
-          options_(options),
-          chaine_(ChoisirChaine(modele, options.pointe)) {}
+        : modele_(modele), maillages_(maillages), options_(options), chaine_(ChoisirChaine(modele, options.pointe)) {}
 
     RobotImporte Convertir() {
         PosesZero();
@@ -202,6 +209,8 @@ private:
         const Limites l = LimitesAxe(j);
         e.Mini_axe = l.mini;
         e.Maxi_axe = l.maxi;
+        e.Vitesse_axe = VitesseAxe(j);
+        e.Acceleration_axe = Rotatif(j) ? kAccelerationRotatif : kAccelerationLineaire;
         e.Valeur_Base = std::clamp(0, l.mini, l.maxi);
         e.Valeur = e.Valeur_Base;
         Nouveau(j.child_link_name, std::move(e));

@@ -75,7 +75,9 @@ std::string ListeCalcul(const Element& e) {
     return s;
 }
 
-void SectionElement(Texte& t, const Element& e, int i) {
+// The axes' speeds from the description; the accelerations, which it does
+// not give, keep the reader's default.
+void SectionElement(Texte& t, const Element& e, int i, bool axe) {
     t.Section("Element" + std::to_string(i));
     t.Cle("Nom", e.Nom);
     t.Cle("Fichier", e.Fichier);
@@ -86,6 +88,7 @@ void SectionElement(Texte& t, const Element& e, int i) {
     t.Entier("StepAffichage", e.StepAffichage);
     t.Entier("Type_axe", e.Type_axe);
     if (e.Type_axe == AxeCalcule) t.Cle("CalculAxe", ListeCalcul(e));
+    if (axe) t.Nombre("Vitesse_axe", e.Vitesse_axe);
     t.Entier("Element_Associe", e.Element_Associe);
     t.Entier("Equivalence_Axe", e.Equivalence_Axe);
     t.Entier("Connexion_Verin", e.Connexion_Verin);
@@ -109,7 +112,8 @@ void SectionCollision(Texte& t, const Robot& r) {
 std::string TexteDefinition(const RobotImporte& importe) {
     Texte t;
     SectionRobot(t, importe);
-    for (int i = 0; i <= importe.robot.DernierElement(); ++i) SectionElement(t, importe.robot.Elt(i), i);
+    const Robot& r = importe.robot;
+    for (int i = 0; i <= r.DernierElement(); ++i) SectionElement(t, r.Elt(i), i, i >= 1 && i <= r.NB_axe);
     SectionCollision(t, importe.robot);
     return t.Fin();
 }

@@ -19,6 +19,8 @@ public:
     void TraiterEvenements() override {}
     void LaisserPasserEvenements() override {}
     void ActiviteChangee(Activite) override {}
+    double Horloge() override { return HorlogeMachine(); }
+    void Patienter(double) override {}
 };
 
 }  // namespace tarvel::fuzz

@@ -897,6 +897,31 @@ def ajuste_vue(points, vue, part=2.0 / 3.0):
 # ---------------------------------------------------------------- writing
 
 
+# Each axis's speed (degrees or mm per second) and acceleration (per second
+# squared), as arms of their size move: a 10 kg six-axis arm, a larger one on
+# its track, a 100 kg palletiser (its computed axis 4 has no motor of its
+# own) and a light SCARA.
+LIMITES_AXES = {
+    'Bras6.dat': {1: (200, 800), 2: (200, 800), 3: (220, 900),
+                  4: (410, 1700), 5: (410, 1700), 6: (610, 2500)},
+    'BrasRail7.dat': {1: (1500, 3000), 2: (180, 700), 3: (180, 700),
+                      4: (200, 800), 5: (380, 1500), 6: (380, 1500),
+                      7: (560, 2200)},
+    'Palettiseur.dat': {1: (120, 400), 2: (120, 400), 3: (120, 400),
+                        5: (300, 1000), 6: (400, 1200)},
+    'Scara4.dat': {1: (420, 2500), 2: (720, 4000), 3: (1100, 6000),
+                   4: (2500, 12000)},
+}
+
+# The pairs of elements in contact by design, left out of the collision
+# control ([Collision] Ignorer).
+IGNORER = {
+    'BrasRail7.dat': '0-2',
+    'Palettiseur.dat': '2-7,7-8,8-9',
+    'Scara4.dat': '5-7,5-8',
+}
+
+
 def texte_nombre(x):
     if isinstance(x, int) or float(x).is_integer():
         return str(int(x))
@@ -927,6 +952,7 @@ def texte_dat(robot, vue_base, vue_aux):
         lignes.append('Zoom_%s=%s' % (suffixe, '%.3g' % zoom))
         lignes.append('PosX_%s=%d' % (suffixe, round(px)))
         lignes.append('PosY_%s=%d' % (suffixe, round(py)))
+    limites = LIMITES_AXES.get(robot['fichier'], {})
     for i, e in enumerate(el):
         lignes += ['', '[Element%d]' % i,
                    'Nom=' + e['nom'],
@@ -939,6 +965,9 @@ def texte_dat(robot, vue_base, vue_aux):
                    'Type_axe=%d' % e['type']]
         if e['type'] == 5:
             lignes.append('CalculAxe=' + ','.join(str(c) for c in e['calcul']))
+        if i in limites:
+            lignes += ['Vitesse_axe=%d' % limites[i][0],
+                       'Acceleration_axe=%d' % limites[i][1]]
         lignes += ['Element_Associe=%d' % e['associe'],
                    'Equivalence_Axe=%d' % e['equivalence'],
                    'Connexion_Verin=%d' % e['verin']]
@@ -951,6 +980,8 @@ def texte_dat(robot, vue_base, vue_aux):
         for cle in ('Pt', 'Vx', 'Vy', 'VZ'):
             lignes.append(cle + '=' + ','.join(texte_nombre(c)
                                                for c in robot['repere'][cle]))
+    if robot['fichier'] in IGNORER:
+        lignes += ['', '[Collision]', 'Ignorer=' + IGNORER[robot['fichier']]]
     return '\r\n'.join(lignes) + '\r\n'
 
 

@@ -44,6 +44,12 @@ void AjouterPose(std::string& texte, const Etat& etat) {
     texte += '\n';
 }
 
+// The time of line `ligne`'s move (from 1), 0 when it played none.
+double DureeLigne(const Etat& etat, int ligne) {
+    const MouvementChronometre* m = etat.chrono.EnCours();
+    return m != nullptr && m->ligne == ligne ? m->profil.Instant(m->fin) : 0;
+}
+
 // "distance minimale : D mm : A / B, ligne N, pas K", or nothing while the
 // control is off or when nothing was measured.
 std::string LigneApproche(const Etat& etat) {
@@ -53,8 +59,8 @@ std::string LigneApproche(const Etat& etat) {
            std::to_string(a.ligne) + ", pas " + std::to_string(a.pas) + '\n';
 }
 
-std::string EnteteCsv(int nbAxes) {
-    std::string entete = "ligne,pas";
+std::string EnteteCsv(int nbAxes, bool temps) {
+    std::string entete = temps ? "temps,ligne,pas" : "ligne,pas";
     for (int k = 1; k <= nbAxes; ++k) entete += ",axe" + std::to_string(k);
     return entete + ",outil_x,outil_y,outil_z,vx_x,vx_y,vx_z,vz_x,vz_y,vz_z\n";
 }
@@ -81,7 +87,9 @@ std::string TexteFin(FinExecution fin) {
 
 ExecutionConsole::ExecutionConsole(Etat& etat, LignesSuivantes lignes, ConfigurationBras configuration,
                                    FichierAtomique* csv, std::FILE* sortie)
-    : etat_(etat), lignes_(std::move(lignes)), configuration_(configuration), csv_(csv), sortie_(sortie) {}
+    : etat_(etat), lignes_(std::move(lignes)), configuration_(configuration), csv_(csv), sortie_(sortie) {
+    etat_.chrono.courbes = false;
+}
 
 void ExecutionConsole::EcrireLog(const std::string& texte, int16_t voyant) {
     journal_.push_back(voyant == VoyantRouge ? texte + "  (voyant rouge)" : texte);
@@ -100,7 +108,8 @@ void ExecutionConsole::Redessiner() {
     if (!csv_) return;
     EcrireEnteteCsv();
     ++pas_;
-    std::string ligne = std::to_string(ligneCourante_ + 1) + ',' + std::to_string(pas_);
+    std::string ligne = temps_ ? TexteNombre(etat_.chrono.instant) + ',' : std::string();
+    ligne += std::to_string(ligneCourante_ + 1) + ',' + std::to_string(pas_);
     AjouterValeurs(ligne, AxesActuels(etat_.robot), etat_.robot.NB_axe, ',');
     const RepereOutil& o = etat_.repereOutil;
     AjouterVecteur(ligne, o.Pt, ',');
@@ -113,7 +122,7 @@ void ExecutionConsole::Redessiner() {
 void ExecutionConsole::EcrireEnteteCsv() {
     if (enteteCsv_) return;
     enteteCsv_ = true;
-    csv_->Ecrire(EnteteCsv(etat_.robot.NB_axe));
+    csv_->Ecrire(EnteteCsv(etat_.robot.NB_axe, temps_));
 }
 
 std::string ExecutionConsole::TerminerCsv() {
@@ -140,13 +149,14 @@ void ExecutionConsole::Peindre(int numero, int32_t /*couleur*/) {
 
 void ExecutionConsole::LigneExecutee(const CompteRenduLigne& compte, const Etat& etat) {
     std::string texte = "ligne " + std::to_string(compte.numero + 1) + " : " + compte.texte + '\n';
-    if (compte.code != PAUSE && compte.code != END && compte.code != SansInstruction) {
+    if (compte.code != PAUSE && compte.code != END && compte.code != SPEED && compte.code != SansInstruction) {
         if (compte.cibleFixee) {
             texte += "  cibles :";
             AjouterValeurs(texte, etat.PositionCible, etat.robot.NB_axe, ' ');
             texte += '\n';
         }
         AjouterPose(texte, etat);
+        if (temps_) texte += "  durée : " + TexteNombre(DureeLigne(etat, compte.numero + 1)) + " s\n";
     }
     for (const std::string& ligne : journalLigne_) texte += "  journal : " + ligne + '\n';
     ligneEnCours_ = false;
@@ -157,6 +167,7 @@ void ExecutionConsole::LigneExecutee(const CompteRenduLigne& compte, const Etat&
 void ExecutionConsole::EcrireFin(FinExecution fin) const {
     std::string texte = LigneApproche(etat_) + "fin : " + TexteFin(fin) + '\n';
     AjouterPose(texte, etat_);
+    if (temps_) texte += "  durée du cycle : " + TexteNombre(etat_.chrono.instant) + " s\n";
     texte += "journal :\n";
     if (journalOmis_ > 0) texte += "  (" + std::to_string(journalOmis_) + " lignes plus anciennes omises)\n";
     for (const std::string& ligne : journal_) texte += "  " + ligne + '\n';

@@ -24,7 +24,8 @@ using LignesSuivantes = std::function<std::optional<std::string>()>;
 class ExecutionConsole : public Ihm, public SourceProgramme {
 public:
     // The reports go to `sortie`, the trajectory to `csv` unless it is null.
-    // The robot may be set up after: the CSV columns follow its axes.
+    // The robot may be set up after: the CSV columns follow its axes. No
+    // curves are kept.
     ExecutionConsole(Etat& etat, LignesSuivantes lignes, ConfigurationBras configuration, FichierAtomique* csv,
                      std::FILE* sortie);
 
@@ -46,11 +47,17 @@ public:
     void TraiterEvenements() override { etat_.Reprise = true; }
     void LaisserPasserEvenements() override {}
     void ActiviteChangee(Activite) override {}
+    double Horloge() override { return HorlogeMachine(); }
+    void Patienter(double) override {}
 
     // The runner asks for the lines in order, each once or again.
     std::optional<std::string> Ligne(int numero) override;
     void Peindre(int numero, int32_t couleur) override;
     void LigneExecutee(const CompteRenduLigne& compte, const Etat& etat) override;
+
+    // With times: each move's duration after its tool point, the cycle's
+    // after the final pose, and a first CSV column of the program's time.
+    void EcrireTemps(bool oui) { temps_ = oui; }
 
     // The closest approach, with the collision control on, then how the run
     // ended, the final pose and the log as the window would show it.
@@ -80,6 +87,7 @@ private:
     std::vector<std::string> journalLigne_;  // what the line being run wrote to the log
     int ligneCourante_ = -1;
     int pas_ = 0;
+    bool temps_ = false;
 };
 
 // How a run's end reads in the report.

@@ -49,11 +49,17 @@ Options :
                      entre deux objets contrôlés est écrite avant la fin
   --marge MM         distance de sécurité du contrôle, en mm : deux objets
                      plus proches sont en collision (par défaut 0)
+  --temps            écrit la durée de chaque mouvement (« durée : T s »,
+                     après son point outil) et celle du cycle (« durée du
+                     cycle : T s », après la position finale), en secondes,
+                     selon les vitesses et accélérations des axes ; avec
+                     --csv, une première colonne « temps »
   --help             affiche cette aide
 
 Codes de sortie :
   0   le programme a atteint END ou la fin du texte
-  2   un mouvement a été refusé ou un point est inaccessible
+  2   un mouvement a été refusé, un point est inaccessible ou un SPEED
+      est hors limites
   3   collision (avec --collisions)
   64  ligne de commande incorrecte
   66  fichier illisible (programme, Tarvel.ini, robot, pièce, cellule)
@@ -135,6 +141,7 @@ private:
         if (nom == "--haute") return &options.configuration.positionHaute;
         if (nom == "--gauche") return &options.configuration.positionGauche;
         if (nom == "--collisions") return &options.collisions;
+        if (nom == "--temps") return &options.temps;
         return nullptr;
     }
 };

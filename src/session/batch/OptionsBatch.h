@@ -18,6 +18,7 @@ struct OptionsBatch {
     ConfigurationBras configuration;
     bool collisions = false;  // every step checked for contact
     double marge = 0;         // mm: closer than this counts as contact
+    bool temps = false;       // each move's time and the cycle time written
     bool aide = false;
 };
 

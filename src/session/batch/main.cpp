@@ -71,6 +71,7 @@ int Lancer(int argc, char** argv) {
     etat.VitesseSimulation = static_cast<int16_t>(options->vitesse);
     ExecutionConsole console(
         etat, [&lecteur] { return lecteur->LigneSuivante(); }, options->configuration, csv ? &*csv : nullptr, stdout);
+    console.EcrireTemps(options->temps);
     etat.collisions.actif = options->collisions;
     etat.collisions.marge = options->marge;
     if (!ChargerRobotBatch(etat, options->robot, options->cellule, console, erreur)) return Erreur(kIllisible, erreur);

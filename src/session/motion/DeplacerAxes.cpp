@@ -1,11 +1,14 @@
 #include "session/motion/DeplacerAxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ProfilMouvement.h"
 #include "session/Collisions.h"
+#include "session/motion/LectureTempsReel.h"
 
 namespace tarvel {
 
@@ -44,8 +47,28 @@ void AfficherPose(const Etat& etat, Ihm& ihm) {
     for (int k = 1; k <= etat.robot.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(etat.robot.Elt(k).Valeur));
 }
 
-// The robot stays at the step that touched, shown with the pair in red.
+// How far along its path the move stands: read on the axis that travels
+// furthest, where the fraction is the most precise.
+double FractionAtteinte(const Etat& etat) {
+    int plusLong = 0;
+    double course = 0;
+    for (int k = 1; k <= etat.robot.NB_axe; ++k) {
+        const double d = std::fabs(etat.PositionCible[k] - etat.PositionDepart[k]);
+        if (d > course) {
+            course = d;
+            plusLong = k;
+        }
+    }
+    if (plusLong == 0) return 1;
+    return std::clamp((etat.robot.Elt(plusLong).Valeur - etat.PositionDepart[plusLong]) /
+                          (etat.PositionCible[plusLong] - etat.PositionDepart[plusLong]),
+                      0.0, 1.0);
+}
+
+// The robot stays at the step that touched, shown with the pair in red; the
+// program's time stops at the pose of contact.
 bool ArreterSurCollision(Etat& etat, Ihm& ihm) {
+    etat.chrono.NoterFraction(FractionAtteinte(etat));
     Montrer(etat, ihm);
     AfficherPose(etat, ihm);
     return false;
@@ -88,9 +111,15 @@ bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
     Robot& r = etat.robot;
     const int axes = r.NB_axe;
     DebutMouvement(etat);
+    const ProfilMouvement profil = ProfilArticulaire(r, etat.PositionDepart, etat.PositionCible, etat.chrono.pourcent);
+    etat.chrono.NoterDebut(profil, etat.PositionDepart, etat.PositionCible, etat.collisions.ligne);
+    LectureTempsReel lecture(etat, ihm, profil);
     for (int pas = 0; pas < nbPas; ++pas) {
         for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
         if (CollisionAuPas(etat, pas + 1, ihm)) return ArreterSurCollision(etat, ihm);
+        const double fraction = static_cast<double>(pas + 1) / nbPas;
+        lecture.JouerJusqua(fraction);
+        etat.chrono.NoterFraction(fraction);
         Montrer(etat, ihm);
         if (ArretDemande(etat, ihm)) return false;
     }

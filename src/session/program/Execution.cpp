@@ -52,10 +52,12 @@ Execution::Execution(Etat& etat, Ihm& ihm, SourceProgramme& programme, int premi
     etat_.collisions.approche = {};
     nbAxes_ = NbAxesFichier(etat_.FichierRobot);
     etat_.trajectoire.Commencer(CalculRepereOutil(etat_.robot).Pt);
+    etat_.chrono.Commencer();
 }
 
 Execution::~Execution() {
     etat_.trajectoire.Arreter();
+    etat_.chrono.Terminer();
     DefinirActivite(etat_, ihm_, Activite::Libre);
 }
 
@@ -123,6 +125,8 @@ std::optional<FinExecution> Execution::Instruction(const LigneDecodee& decodee, 
             return Cartesien(decodee, compte);
         case PAUSE:
             return Pause();
+        case SPEED:
+            return Vitesse(decodee.pourcent);
         case END:
             return FinExecution::InstructionEnd;
         default:
@@ -189,6 +193,16 @@ std::optional<FinExecution> Execution::Deplacer(Allure allure, int numero) {
     return std::nullopt;
 }
 
+// Accelerations stay as they are: only the speeds scale.
+std::optional<FinExecution> Execution::Vitesse(double pourcent) {
+    if (!(pourcent >= 1 && pourcent <= 100)) {
+        ihm_.EcrireLog("SPEED hors limites", VoyantRouge);
+        return FinExecution::MouvementRefuse;
+    }
+    etat_.chrono.pourcent = pourcent;
+    return std::nullopt;
+}
+
 // Only a continue asked during the wait counts. Jogs and destinations
 // played during the wait are not part of the program's path.
 std::optional<FinExecution> Execution::Pause() {
@@ -197,6 +211,7 @@ std::optional<FinExecution> Execution::Pause() {
     ihm_.PointeurSurReprise();
     etat_.Reprise = false;
     etat_.trajectoire.Arreter();
+    etat_.chrono.enregistrement = false;
     DefinirActivite(etat_, ihm_, Activite::Pause);
     while (!etat_.Reprise && !etat_.Arret) {
         ihm_.SurbrillanceReprise(true);
@@ -206,6 +221,7 @@ std::optional<FinExecution> Execution::Pause() {
     if (etat_.Arret) return FinExecution::Arret;
     DefinirActivite(etat_, ihm_, Activite::Mouvement);
     etat_.trajectoire.Reprendre();
+    etat_.chrono.enregistrement = true;
     etat_.Reprise = false;
     return std::nullopt;
 }

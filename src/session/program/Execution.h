@@ -44,15 +44,16 @@ public:
 enum class FinExecution {
     FinDuTexte,         // every line has run
     InstructionEnd,     // an END line
-    MouvementRefuse,    // a target outside an axis's limits, logged by the move
+    MouvementRefuse,    // a target outside an axis's limits, logged by the move, or a SPEED outside 1 to 100
     Collision,          // a step of a move brought two objects into contact, logged by the move
     PointInaccessible,  // a Cartesian line out of reach, logged by the solver
     Arret,              // the user's stop request, seen at a PAUSE or at a step of a move
 };
 
 // A run under way, line by line: the arguments of the previous lines, the
-// destination point and the orientation follow-up carry from one line to the
-// next, so a run taken in steps does what a run in one go does.
+// destination point, the orientation follow-up and the speed (SPEED, 100 %
+// when the run starts) carry from one line to the next, so a run taken in
+// steps does what a run in one go does. Each move is timed (Etat::chrono).
 class Execution {
 public:
     // Arret is cleared, the closest approach forgotten and the file's NB_axe
@@ -87,6 +88,7 @@ private:
     std::optional<FinExecution> Inaccessible(Resolution r);
     std::optional<FinExecution> Deplacer(Allure allure, int numero);
     std::optional<FinExecution> Pause();
+    std::optional<FinExecution> Vitesse(double pourcent);
 
     Etat& etat_;
     Ihm& ihm_;

@@ -14,8 +14,9 @@ struct MotCle {
 };
 
 // The order decides between keywords found in one line.
-constexpr MotCle kMotsCles[] = {{"PAUSE", PAUSE}, {"END", END},       {"MOVEJ", MOVEJ},   {"MOVEV", MOVEV},
-                                {"MOVEA", MOVEA}, {"MOVESJ", MOVESJ}, {"MOVESV", MOVESV}, {"MOVESA", MOVESA}};
+constexpr MotCle kMotsCles[] = {{"PAUSE", PAUSE},   {"END", END},       {"MOVEJ", MOVEJ},
+                                {"MOVEV", MOVEV},   {"MOVEA", MOVEA},   {"MOVESJ", MOVESJ},
+                                {"MOVESV", MOVESV}, {"MOVESA", MOVESA}, {"SPEED", SPEED}};
 
 constexpr int32_t kCouleurCommentaire = 4144959;
 
@@ -35,6 +36,8 @@ int32_t Couleur(int16_t code) {
             return 333023;
         case PAUSE:
             return 1671168;
+        case SPEED:
+            return 8421376;
         case END:
             return 250;
         default:
@@ -94,6 +97,10 @@ LigneDecodee DecoderLigne(std::string_view ligne, ArgumentsLigne& arguments) {
         if (majuscules.find(mot.texte) != std::string::npos) decodee.code = mot.code;
     }
     if (decodee.code >= MOVEJ && decodee.code <= MOVESA) LireArguments(ligne, arguments, decodee);
+    if (decodee.code == SPEED) {
+        const std::string liste = TexteAvant(TexteApresDernier(ligne, '('), ')');
+        decodee.pourcent = LireNombre(TexteAvant(liste + ",", ','));
+    }
     decodee.couleur = Couleur(decodee.code);
     return decodee;
 }

@@ -19,6 +19,7 @@ enum CodeInstruction : int16_t {
     MOVESV = 5,
     MOVESA = 6,
     PAUSE = 10,
+    SPEED = 11,
     END = 99,
 };
 
@@ -36,6 +37,9 @@ struct LigneDecodee {
     std::optional<double> septieme;
     // How many values the line's list gives, those past the sixth included.
     int nbArguments = 0;
+    // A SPEED line's percent, its list's first value (0 without one); kept
+    // out of the arguments, which only MOVE lines write.
+    double pourcent = 0;
 };
 
 // Tabs become blanks, the leading blanks go, then every CR and every LF.
@@ -46,8 +50,8 @@ std::string NettoyerLigne(std::string_view ligne);
 bool LigneIgnoree(std::string_view ligneNettoyee);
 
 // The keyword found anywhere, whatever its case; of several, the last in the
-// order PAUSE, END, MOVEJ, MOVEV, MOVEA, MOVESJ, MOVESV, MOVESA decides, so
-// SUSPEND is END. A MOVE line takes its arguments from the text between the
+// order PAUSE, END, MOVEJ, MOVEV, MOVEA, MOVESJ, MOVESV, MOVESA, SPEED
+// decides, so SUSPEND is END. A MOVE line takes its arguments from the text between the
 // last "(" and the first ")" after it, each part between "," read as a
 // leading number. A line holding "'" anywhere is a comment: grey, code 0,
 // arguments untouched.

@@ -31,6 +31,8 @@ public:
         if (arretDemande_ && arretDemande_()) copie_.Arret = true;
     }
     void ActiviteChangee(Activite) override {}
+    double Horloge() override { return HorlogeMachine(); }
+    void Patienter(double) override {}
 
     void NouvelleLigne() {
         rouges.clear();
@@ -84,11 +86,13 @@ bool Echec(FinExecution fin) {
 BilanVerification VerifierProgramme(const Etat& etat, ConfigurationBras configuration, SourceProgramme& programme,
                                     const std::function<bool()>& arretDemande) {
     Etat copie = etat;
+    copie.TempsReel = false;  // a check plays nothing
     IhmVerification ihm(copie, configuration, arretDemande);
     SourceVerifiee source(programme, ihm);
     BilanVerification bilan;
     bilan.fin = ExecuterProgramme(copie, ihm, source);
     bilan.trajectoire = std::move(copie.trajectoire);
+    bilan.chrono = std::move(copie.chrono);
     bilan.approche = copie.collisions.approche;
     if (Echec(bilan.fin)) {
         bilan.ligneEnEchec = source.courante;

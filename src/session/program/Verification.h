@@ -19,6 +19,8 @@ struct BilanVerification {
     std::string raison;
     // The tool's path the run would follow, up to where it would stop.
     Trajectoire trajectoire;
+    // The time of each move the run would play, and of the whole program.
+    Chronologie chrono;
     // The closest approach the collision control met, when it is on.
     ApprocheMinimale approche;
 };

@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
 
 #include "kinematics/ValeursDependantes.h"
 #include "ui/app/MessageLog.h"
@@ -158,6 +160,13 @@ void FenetrePrincipale::TraiterEvenements() {
 
 void FenetrePrincipale::LaisserPasserEvenements() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The events that come during the wait run, a stop request among them.
+void FenetrePrincipale::Patienter(double secondes) {
+    QEventLoop attente;
+    QTimer::singleShot(std::max(1, static_cast<int>(secondes * 1000)), &attente, &QEventLoop::quit);
+    attente.exec();
 }
 
 void FenetrePrincipale::ActiviteChangee(Activite activite) {

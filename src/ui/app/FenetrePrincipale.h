@@ -66,6 +66,8 @@ public:
     void TraiterEvenements() override;
     void LaisserPasserEvenements() override;
     void ActiviteChangee(Activite activite) override;
+    double Horloge() override { return HorlogeMachine(); }
+    void Patienter(double secondes) override;
 
 protected:
     void resizeEvent(QResizeEvent* evenement) override;

@@ -1,0 +1,60 @@
+#include "session/Chronologie.h"
+
+namespace tarvel {
+
+void Chronologie::Commencer() {
+    pourcent = 100;
+    instant = 0;
+    enregistrement = true;
+    mouvements.clear();
+    omis = 0;
+    enCours_ = Place::Aucune;
+}
+
+void Chronologie::Terminer() {
+    pourcent = 100;
+    enregistrement = false;
+    enCours_ = Place::Aucune;
+}
+
+void Chronologie::NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible,
+                             int ligne) {
+    if (!enregistrement) {
+        enCours_ = Place::Aucune;
+        return;
+    }
+    const MouvementChronometre m{instant, profil, depart, cible, 0, ligne};
+    if (courbes && mouvements.size() < kMouvementsMax) {
+        mouvements.push_back(m);
+        enCours_ = Place::Liste;
+    } else {
+        if (courbes) ++omis;
+        dernier_ = m;
+        enCours_ = Place::Dernier;
+    }
+}
+
+void Chronologie::NoterFraction(double s) {
+    MouvementChronometre* m = EnCours();
+    if (m == nullptr) return;
+    m->fin = s;
+    instant = m->Fin();
+}
+
+MouvementChronometre* Chronologie::EnCours() {
+    switch (enCours_) {
+        case Place::Liste:
+            return &mouvements.back();
+        case Place::Dernier:
+            return &dernier_;
+        case Place::Aucune:
+            break;
+    }
+    return nullptr;
+}
+
+const MouvementChronometre* Chronologie::EnCours() const {
+    return const_cast<Chronologie*>(this)->EnCours();
+}
+
+}  // namespace tarvel

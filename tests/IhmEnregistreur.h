@@ -25,9 +25,11 @@ public:
     void Voyant(int16_t voyant, bool visible) override {
         if (voyant >= 0 && voyant < 3) voyants[voyant] = visible;
     }
-    // Each frame takes `dureeImage` of the test's clock.
+    // Each frame takes `dureeImage` of the test's clock; the test's
+    // `aChaqueImage` sees it drawn.
     void Redessiner() override {
         ++images;
+        if (aChaqueImage) aChaqueImage();
         horloge += dureeImage;
     }
     void AfficherRepereOutil(const RepereOutil& repere) override { repereAffiche = repere; }
@@ -73,6 +75,7 @@ public:
     int passages = 0;
     std::function<void()> pendantMouvement;
     std::vector<Activite> activites;
+    std::function<void()> aChaqueImage;
     double horloge = 0;
     double dureeImage = 0;
     int patiences = 0;

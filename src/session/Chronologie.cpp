@@ -35,13 +35,13 @@ void Chronologie::NoterDebut(const ProfilMouvement& profil, const ValeursAxes& d
 }
 
 void Chronologie::NoterFraction(double s) {
-    MouvementChronometre* m = EnCours();
+    MouvementChronometre* m = Courant();
     if (m == nullptr) return;
     m->fin = s;
     instant = m->Fin();
 }
 
-MouvementChronometre* Chronologie::EnCours() {
+MouvementChronometre* Chronologie::Courant() {
     switch (enCours_) {
         case Place::Liste:
             return &mouvements.back();
@@ -54,7 +54,7 @@ MouvementChronometre* Chronologie::EnCours() {
 }
 
 const MouvementChronometre* Chronologie::EnCours() const {
-    return const_cast<Chronologie*>(this)->EnCours();
+    return const_cast<Chronologie*>(this)->Courant();
 }
 
 }  // namespace tarvel

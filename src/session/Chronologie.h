@@ -50,7 +50,7 @@ struct Chronologie {
     const MouvementChronometre* EnCours() const;
 
 private:
-    MouvementChronometre* EnCours();
+    MouvementChronometre* Courant();
 
     // Where the move under way is kept: an index, so that a copy of the
     // state (a check runs on one) keeps its own.

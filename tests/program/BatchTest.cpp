@@ -233,6 +233,44 @@ TEST(Batch, ReportsEachInstructionLineThenTheEndAndTheLog) {
               "\n2,51,10,0,0,0,0,0," + texte(o.Pt, ",") + "," + texte(o.Vx, ",") + "," + texte(o.Vz, ",") + "\n");
 }
 
+// With --temps, each move's time follows its tool point, the cycle's the
+// final pose, and the CSV's first column is the time of each step; SPEED
+// lines report nothing else. Axis 1 of the arm: 200°/s, 800°/s².
+TEST(Batch, TimesOfTheMovesAndOfTheCycle) {
+    DossierTemporaire d;
+    const std::string programme = d.Ecrire("p.v+", "MOVEJ(90)\r\nSPEED(50)\r\nPAUSE\r\nMOVEJ(0)\r\nEND\r\n");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme) + " --temps --csv " + d.Chemin("t.csv"));
+    EXPECT_EQ(s.code, 0) << s.erreurs;
+    const double aller = 90.0 / 200 + 200.0 / 800, retour = 90.0 / 100 + 100.0 / 800;
+    const std::regex attendu(
+        "ligne 1 : MOVEJ\\(90\\)\n  cibles : 90 0 0 0 0 0\n  axes : 90 0 0 0 0 0\n  outil : [^\n]*\n"
+        "  durée : " + TexteNombre(aller) + " s\n"
+        "ligne 2 : SPEED\\(50\\)\n"
+        "ligne 3 : PAUSE\n(  journal : [^\n]*\n){2}"
+        "ligne 4 : MOVEJ\\(0\\)\n  cibles : 0 0 0 0 0 0\n  axes : 0 0 0 0 0 0\n  outil : [^\n]*\n"
+        "  durée : " + TexteNombre(retour) + " s\n"
+        "ligne 5 : END\nfin : END\n  axes : 0 0 0 0 0 0\n  outil : [^\n]*\n"
+        "  durée du cycle : " + TexteNombre(aller + retour) + " s\njournal :\n[^]*");
+    EXPECT_TRUE(std::regex_match(s.sortie, attendu)) << s.sortie;
+
+    const std::string csv = d.Lire("t.csv");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')).substr(0, 25), "temps,ligne,pas,axe1,axe2");
+    // The trapezoid is symmetric: halfway along the path at half its time.
+    EXPECT_NE(csv.find("\n" + TexteNombre(aller / 2) + ",1,25,45,"), std::string::npos);
+    EXPECT_NE(csv.find("\n" + TexteNombre(aller + retour) + ",4,51,0,"), std::string::npos);
+}
+
+TEST(Batch, ASpeedOutOfRangeEndsTheRunWithStatusTwo) {
+    DossierTemporaire d;
+    const std::string programme = d.Ecrire("p.v+", "MOVEJ(10)\r\nSPEED(150)\r\nMOVEJ(20)\r\n");
+    const auto s = LancerBatch(Exemple("Bras6.dat", programme));
+    EXPECT_EQ(s.code, 2);
+    EXPECT_NE(s.sortie.find("ligne 2 : SPEED(150)\n  journal : SPEED hors limites  (voyant rouge)\nfin : mouvement refusé\n"),
+              std::string::npos)
+        << s.sortie;
+    EXPECT_EQ(s.erreurs, "tarvel-batch : mouvement refusé à la ligne 2\n");
+}
+
 // A joint line without a seventh argument leaves the seventh axis where the
 // robot file puts it, as a run right after the window's set-up does: the
 // seven-axis sample with its spindle at 30 degrees at the base pose.

@@ -3,6 +3,7 @@
 // (without meshes), and a program text that records the colours painted.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,23 @@ public:
 
     std::vector<std::string> lignes;
     std::vector<int32_t> couleurs;  // -1: not painted
+};
+
+// A run of a program text on a sample robot, the recorder as its window.
+struct Passe {
+    explicit Passe(const std::string& robot) : etat(EtatExemple(robot)) {}
+    FinExecution Executer(const std::string& texte) {
+        source = std::make_unique<SourceTexte>(texte);
+        return ExecuterProgramme(etat, ihm, *source);
+    }
+    std::vector<std::string> Journal() const {
+        std::vector<std::string> lignes;
+        for (const auto& l : ihm.lignes) lignes.push_back(l.texte);
+        return lignes;
+    }
+    Etat etat;
+    IhmEnregistreur ihm;
+    std::unique_ptr<SourceTexte> source;
 };
 
 inline bool Egal(double a, double b, double eps = 1e-9) {

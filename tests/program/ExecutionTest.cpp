@@ -13,25 +13,10 @@ namespace {
 using essai::Axes;
 using essai::Egal;
 using essai::EtatExemple;
+using essai::Passe;
 using essai::SourceTexte;
 
 constexpr int32_t kBleu = 16711680, kOrange = 33023, kPause = 1671168, kEnd = 250, kRouge = 255;
-
-struct Passe {
-    explicit Passe(const std::string& robot) : etat(EtatExemple(robot)) {}
-    FinExecution Executer(const std::string& texte) {
-        source = std::make_unique<SourceTexte>(texte);
-        return ExecuterProgramme(etat, ihm, *source);
-    }
-    std::vector<std::string> Journal() const {
-        std::vector<std::string> lignes;
-        for (const auto& l : ihm.lignes) lignes.push_back(l.texte);
-        return lignes;
-    }
-    Etat etat;
-    IhmEnregistreur ihm;
-    std::unique_ptr<SourceTexte> source;
-};
 
 TEST(Execution, PaintsAndRunsInstructionLinesOnly) {
     Passe r("Bras6.dat");

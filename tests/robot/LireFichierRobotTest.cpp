@@ -71,6 +71,21 @@ TEST_F(LireFichierRobotTest, ElementColoursValuesAndComputedAxes) {
     EXPECT_EQ(e[4].CalculAxe, std::vector<float>{0});
 }
 
+// Without the keys, an axis moves as a mid-size arm's: a linear axis in
+// length units, any other in degrees.
+TEST_F(LireFichierRobotTest, AxisSpeedsAndAccelerationsWithTheirDefaults) {
+    const DefinitionRobot d = Lire(
+        "[Robot]\nElement=3\n[Element1]\nType_axe=1\nVitesse_axe=250.5\nAcceleration_axe= 900 \n"
+        "[Element2]\nType_axe=2\n[Element3]\nType_axe=1\nVitesse_axe=\n");
+    const auto& e = d.robot.Elements;
+    EXPECT_EQ(e[1].Vitesse_axe, 250.5);
+    EXPECT_EQ(e[1].Acceleration_axe, 900);
+    EXPECT_EQ(e[2].Vitesse_axe, kVitesseLineaire);
+    EXPECT_EQ(e[2].Acceleration_axe, kAccelerationLineaire);
+    EXPECT_EQ(e[3].Vitesse_axe, kVitesseRotatif);
+    EXPECT_EQ(e[3].Acceleration_axe, kAccelerationRotatif);
+}
+
 TEST_F(LireFichierRobotTest, TrackDefaultForKindOne) {
     DefinitionRobot d = Lire(
         "[Robot]\nElement=5\nType=1\nNB_axe=4\n[Element1]\nType_axe=2\n[Element3]\nType_axe=2\n"
@@ -139,6 +154,12 @@ TEST_F(LireFichierRobotTest, ConversionErrorsNameTheirKey) {
         {"[Robot]\nElement=3\n[Collision]\nIgnorer=1-2,\n", "[Collision] Ignorer"},
         {"[Robot]\nElement=3\n[Collision]\nIgnorer=1-4\n", "[Collision] Ignorer : l'élément 4 n'existe pas"},
         {"[Robot]\nElement=3\n[Collision]\nIgnorer=-1-2\n", "[Collision] Ignorer : l'élément -1 n'existe pas"},
+        {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=0\n", "[Element1] Vitesse_axe : 0 n'est pas une valeur positive"},
+        {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=-90\n", "[Element1] Vitesse_axe : -90 n'est pas"},
+        {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=vite\n", "[Element1] Vitesse_axe : Type incompatible"},
+        {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=1e999\n", "[Element1] Vitesse_axe"},
+        {"[Robot]\nElement=2\n[Element2]\nAcceleration_axe=-1\n", "[Element2] Acceleration_axe : -1 n'est pas"},
+        {"[Robot]\nElement=2\n[Element2]\nAcceleration_axe=12 mm\n", "[Element2] Acceleration_axe : Type incompatible"},
     };
     for (const Cas& c : cas) {
         try {

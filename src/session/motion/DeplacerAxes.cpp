@@ -36,10 +36,12 @@ double ArrondiPair(double v) {
     return bas;
 }
 
-void Montrer(Etat& etat, Ihm& ihm) {
+// A real-time move late on the clock leaves out the frames of the steps it
+// has passed.
+void Montrer(Etat& etat, Ihm& ihm, bool dessiner = true) {
     etat.repereOutil = CalculRepereOutil(etat.robot);
     etat.trajectoire.NoterPas(etat.repereOutil.Pt);
-    ihm.Redessiner();
+    if (dessiner) ihm.Redessiner();
 }
 
 void AfficherPose(const Etat& etat, Ihm& ihm) {
@@ -120,7 +122,7 @@ bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
         const double fraction = static_cast<double>(pas + 1) / nbPas;
         lecture.JouerJusqua(fraction);
         etat.chrono.NoterFraction(fraction);
-        Montrer(etat, ihm);
+        Montrer(etat, ihm, lecture.ATemps(static_cast<double>(pas + 2) / nbPas));
         if (ArretDemande(etat, ihm)) return false;
     }
     for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur = etat.PositionCible[k];

@@ -37,6 +37,10 @@ void LectureTempsReel::JouerJusqua(double s) {
     }
 }
 
+bool LectureTempsReel::ATemps(double s) {
+    return !actif_ || ihm_.Horloge() - debut_ < profil_.Instant(s);
+}
+
 // The pose between two steps, drawn, then the step's values back.
 void LectureTempsReel::Image(double ecoule) {
     Robot& r = etat_.robot;

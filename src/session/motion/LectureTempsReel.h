@@ -17,6 +17,9 @@ public:
     // Draws frames until the clock reaches the time of the fraction `s` of
     // the path, or a stop is asked; the robot is left at the pose it was in.
     void JouerJusqua(double s);
+    // False when the clock has already passed the time of the fraction `s`
+    // of the path: the frame of the step before it would come too late.
+    bool ATemps(double s);
 
 private:
     void Image(double ecoule);

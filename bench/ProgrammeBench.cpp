@@ -10,6 +10,8 @@
 #include "ProgrammeLong.h"
 #include "Ratio.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/ProfilMouvement.h"
+#include "session/Chronologie.h"
 #include "session/LectureRobot.h"
 #include "session/program/Execution.h"
 #include "session/program/FichierProgramme.h"
@@ -99,6 +101,38 @@ void Programme10000(benchmark::State& state) {
     state.counters["part_hors_solveur_chaine"] = 1 - state.counters["ratio_vs_solveur_et_chaine"];
 }
 
+// What timing adds to the run: each move's profile and the time of each of
+// its frames, replayed alone on the moves the run played, against the whole
+// run. The share must stay under 5 %.
+void Chronometrage10000(benchmark::State& state) {
+    const Etat depart = EtatBras6();
+    const std::vector<std::string> lignes = DecouperLignes(essai::ProgrammeLong(depart.robot, kLignes));
+    IhmEnregistreur ihm;
+    SourceLignes releve(lignes, ihm);
+    Etat etat = depart;
+    if (ExecuterProgramme(etat, ihm, releve) != FinExecution::FinDuTexte) state.SkipWithError("the run stopped");
+    SourceLignes source(lignes, ihm);
+    Chronologie chrono;
+    MesurerContreReference(
+        state, "vs_execution",
+        [&] {
+            etat = depart;
+            benchmark::DoNotOptimize(ExecuterProgramme(etat, ihm, source));
+        },
+        [&] {
+            chrono.Commencer();
+            ValeursAxes avant{};
+            for (int k = 1; k <= depart.robot.NB_axe; ++k) avant[k] = depart.robot.Elt(k).Valeur;
+            for (const Appels& a : releve.appels) {
+                chrono.NoterDebut(ProfilArticulaire(depart.robot, avant, a.cible, chrono.pourcent), avant, a.cible, 1);
+                for (int i = 1; i <= a.images; ++i) chrono.NoterFraction(static_cast<double>(i) / a.images);
+                avant = a.cible;
+            }
+            benchmark::DoNotOptimize(chrono.instant);
+        });
+    state.counters["part_du_chronometrage"] = state.counters["ratio_vs_execution"];
+}
+
 // The same program checked without moving, against the run itself: the
 // check plays the same moves on a copy of the state, so the ratio shows what
 // copying the state and keeping the lines' reports cost on top of a run.
@@ -128,4 +162,5 @@ void Verification10000(benchmark::State& state) {
 
 BENCHMARK(Verification10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Programme10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Chronometrage10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

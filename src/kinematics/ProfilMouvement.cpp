@@ -7,9 +7,10 @@ namespace tarvel {
 
 namespace {
 
-// The profile's cruising speed, ds/dt between the two ramps.
-double Croisiere(const ProfilMouvement& p) {
-    return 1 / (p.duree - p.acceleration);
+// The profile of total time T accelerating for t_a (0 < t_a <= T / 2).
+ProfilMouvement ProfilDe(double T, double ta) {
+    const double w = 1 / (T - ta);
+    return {T, ta, w, w * ta / 2};
 }
 
 }  // namespace
@@ -17,7 +18,7 @@ double Croisiere(const ProfilMouvement& p) {
 double ProfilMouvement::Fraction(double t) const {
     if (!(t > 0)) return 0;
     if (t >= duree) return 1;
-    const double w = Croisiere(*this);
+    const double w = croisiere;
     const double alpha = w / acceleration;
     if (t < acceleration) return alpha * t * t / 2;
     const double reste = duree - t;
@@ -27,13 +28,13 @@ double ProfilMouvement::Fraction(double t) const {
 
 double ProfilMouvement::Vitesse(double t) const {
     if (!(t > 0) || t >= duree) return 0;
-    const double w = Croisiere(*this);
+    const double w = croisiere;
     return w * std::min({1.0, t / acceleration, (duree - t) / acceleration});
 }
 
 double ProfilMouvement::Acceleration(double t) const {
     if (!(t > 0) || t >= duree) return 0;
-    const double alpha = Croisiere(*this) / acceleration;
+    const double alpha = croisiere / acceleration;
     if (t < acceleration) return alpha;
     if (duree - t < acceleration) return -alpha;
     return 0;
@@ -42,19 +43,17 @@ double ProfilMouvement::Acceleration(double t) const {
 double ProfilMouvement::Instant(double s) const {
     if (!(s > 0)) return 0;
     if (s >= 1) return duree;
-    const double w = Croisiere(*this);
-    const double alpha = w / acceleration;
-    const double rampe = w * acceleration / 2;  // the fraction covered by one ramp
-    if (s < rampe) return std::sqrt(2 * s / alpha);
-    if (1 - s < rampe) return duree - std::sqrt(2 * (1 - s) / alpha);
-    return s / w + acceleration / 2;
+    // On a ramp s = w t² / (2 t_a), so t = sqrt(2 t_a s / w) = t_a sqrt(s / rampe).
+    if (s < rampe) return acceleration * std::sqrt(s / rampe);
+    if (1 - s < rampe) return duree - acceleration * std::sqrt((1 - s) / rampe);
+    return s / croisiere + acceleration / 2;
 }
 
 ProfilMouvement ProfilTrapeze(double V, double A) {
     if (!(V > 0) || !(A > 0)) return {};
-    if (V * V >= A) return {V + A / V, A / V};
+    if (V * V >= A) return ProfilDe(V + A / V, A / V);
     const double T = 2 * std::sqrt(A);
-    return {T, T / 2};
+    return ProfilDe(T, T / 2);
 }
 
 ProfilMouvement ProfilArticulaire(const Robot& robot, const ValeursAxes& depart, const ValeursAxes& cible,

@@ -12,6 +12,9 @@ namespace tarvel {
 struct ProfilMouvement {
     double duree = 0;         // T, seconds
     double acceleration = 0;  // t_a, the time spent accelerating (and decelerating)
+    // Kept with the profile, since every step of a move asks for its time.
+    double croisiere = 0;  // ds/dt between the two ramps
+    double rampe = 0;      // the fraction of the path one ramp covers
 
     // s(t), clamped to [0, 1] outside [0, T].
     double Fraction(double t) const;

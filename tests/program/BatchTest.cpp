@@ -244,13 +244,18 @@ TEST(Batch, TimesOfTheMovesAndOfTheCycle) {
     const double aller = 90.0 / 200 + 200.0 / 800, retour = 90.0 / 100 + 100.0 / 800;
     const std::regex attendu(
         "ligne 1 : MOVEJ\\(90\\)\n  cibles : 90 0 0 0 0 0\n  axes : 90 0 0 0 0 0\n  outil : [^\n]*\n"
-        "  durée : " + TexteNombre(aller) + " s\n"
+        "  durée : " +
+        TexteNombre(aller) +
+        " s\n"
         "ligne 2 : SPEED\\(50\\)\n"
         "ligne 3 : PAUSE\n(  journal : [^\n]*\n){2}"
         "ligne 4 : MOVEJ\\(0\\)\n  cibles : 0 0 0 0 0 0\n  axes : 0 0 0 0 0 0\n  outil : [^\n]*\n"
-        "  durée : " + TexteNombre(retour) + " s\n"
+        "  durée : " +
+        TexteNombre(retour) +
+        " s\n"
         "ligne 5 : END\nfin : END\n  axes : 0 0 0 0 0 0\n  outil : [^\n]*\n"
-        "  durée du cycle : " + TexteNombre(aller + retour) + " s\njournal :\n[^]*");
+        "  durée du cycle : " +
+        TexteNombre(aller + retour) + " s\njournal :\n[^]*");
     EXPECT_TRUE(std::regex_match(s.sortie, attendu)) << s.sortie;
 
     const std::string csv = d.Lire("t.csv");
@@ -265,8 +270,9 @@ TEST(Batch, ASpeedOutOfRangeEndsTheRunWithStatusTwo) {
     const std::string programme = d.Ecrire("p.v+", "MOVEJ(10)\r\nSPEED(150)\r\nMOVEJ(20)\r\n");
     const auto s = LancerBatch(Exemple("Bras6.dat", programme));
     EXPECT_EQ(s.code, 2);
-    EXPECT_NE(s.sortie.find("ligne 2 : SPEED(150)\n  journal : SPEED hors limites  (voyant rouge)\nfin : mouvement refusé\n"),
-              std::string::npos)
+    EXPECT_NE(
+        s.sortie.find("ligne 2 : SPEED(150)\n  journal : SPEED hors limites  (voyant rouge)\nfin : mouvement refusé\n"),
+        std::string::npos)
         << s.sortie;
     EXPECT_EQ(s.erreurs, "tarvel-batch : mouvement refusé à la ligne 2\n");
 }

@@ -1,8 +1,7 @@
 // The time of a run: each move timed by its profile, SPEED, and the moves
 // played at the robot's own speed against a clock of the test's own.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "ExecutionEssai.h"
 #include "session/program/LigneProgramme.h"
@@ -14,9 +13,9 @@ using essai::Axes;
 using essai::Passe;
 
 // Axis 1 of the six-axis arm: 200 degrees per second, 800 per second squared.
-constexpr double kAllerA90 = 90.0 / 200 + 200.0 / 800;       // a trapezoid
-constexpr double kRetourA50 = 90.0 / 100 + 100.0 / 800;      // half the speed
-const double kDixDegresA50 = 2 * std::sqrt(10.0 / 800);      // a triangle: 10° never reach 100°/s
+constexpr double kAllerA90 = 90.0 / 200 + 200.0 / 800;   // a trapezoid
+constexpr double kRetourA50 = 90.0 / 100 + 100.0 / 800;  // half the speed
+const double kDixDegresA50 = 2 * std::sqrt(10.0 / 800);  // a triangle: 10° never reach 100°/s
 
 TEST(Chronologie, TheCycleAddsUpEachMoveAtTheSpeedAsked) {
     Passe r("Bras6.dat");

@@ -118,17 +118,23 @@ TEST_F(LireFichierRobotTest, FrameTriplesOfThreeItemsReadEvenWhenAnItemIsEmpty) 
         bool lu;
         Vecteur colonne;
     } cas[] = {
-        {"10,20,", true, {10, 20, 0}}, {",,", true, {0, 0, 0}},         {"10,,30", true, {10, 0, 30}},
-        {"a,b,c", true, {0, 0, 0}},    {" 1 , 2 , ", true, {1, 2, 0}}, {"1,2,3,4", true, {1, 2, 3}},
-        {"10,20", false, {}},          {"10", false, {}},              {"", false, {}},
+        {"10,20,", true, {10, 20, 0}},
+        {",,", true, {0, 0, 0}},
+        {"10,,30", true, {10, 0, 30}},
+        {"a,b,c", true, {0, 0, 0}},
+        {" 1 , 2 , ", true, {1, 2, 0}},
+        {"1,2,3,4", true, {1, 2, 3}},
+        {"10,20", false, {}},
+        {"10", false, {}},
+        {"", false, {}},
     };
     Robot avant;
     avant.MatriceRepere = {{{7, 7, 7}, {7, 7, 7}, {7, 7, 7}}};
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string("Vx=") + c.vx);
-        DefinitionRobot d = Lire(std::string("[Robot]\nElement=8\nMatrice=1\n[Matrice]\nPt=1,2,3\nVx=") + c.vx +
-                                     "\nVy=4,5,6\nVZ=7,8,9\n",
-                                 avant);
+        DefinitionRobot d = Lire(
+            std::string("[Robot]\nElement=8\nMatrice=1\n[Matrice]\nPt=1,2,3\nVx=") + c.vx + "\nVy=4,5,6\nVZ=7,8,9\n",
+            avant);
         EXPECT_EQ(d.robot.Pt, (Vecteur{1, 2, 3}));
         const Vecteur vx{d.robot.MatriceRepere[0][0], d.robot.MatriceRepere[1][0], d.robot.MatriceRepere[2][0]};
         const Vecteur vz{d.robot.MatriceRepere[0][2], d.robot.MatriceRepere[1][2], d.robot.MatriceRepere[2][2]};

@@ -80,6 +80,10 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
         EXPECT_EQ(e.Maxi_axe, a.Maxi_axe) << quoi;
         EXPECT_EQ(e.Valeur_Base, a.Valeur_Base) << quoi;
         EXPECT_EQ(e.Couleur, a.Couleur) << quoi;
+        if (i >= 1 && i <= r.NB_axe) {
+            EXPECT_EQ(e.Vitesse_axe, a.Vitesse_axe) << quoi;
+            EXPECT_EQ(e.Acceleration_axe, a.Acceleration_axe) << quoi;
+        }
         Maillage m;
         LireSTL(d.Chemin("Robot_def/" + e.Fichier), m, 0, log);
         ASSERT_EQ(m.NbVertex, a.maillage->NbVertex) << quoi << log.lignes;
@@ -97,6 +101,22 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
     EXPECT_EQ(LireProfil("Robot2", "Nom", ini), attendu.Nom);
     EXPECT_EQ(LireProfil("Robot2", "Fichier", ini), importe.nomFichiers + ".dat");
     EXPECT_EQ(LireProfil("Robot1", "Fichier", ini), "Bras6.dat");
+}
+
+// Each axis's speed is the joint's <limit velocity>: radians or metres per
+// second become degrees or millimetres per second; the continuous joint that
+// gives no limit takes the default.
+TEST(EcritureImport, AxisSpeedsComeFromTheJointsLimits) {
+    DossierTemporaire d;
+    const RobotImporte importe = ConvertirFichierUrdf(d.Ecrire("robot.urdf", essai::kBrasCalcule), {"pointe", {}, ""});
+    const Robot& r = importe.robot;
+    ASSERT_GE(r.NB_axe, 4);
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const bool lineaire = r.Elt(k).Type_axe == AxeLineaire;
+        const double attendue = lineaire ? 1000 : r.Elt(k).Type_axe == AxeCalcule ? kVitesseRotatif : 180 / M_PI;
+        EXPECT_NEAR(r.Elt(k).Vitesse_axe, attendue, 1e-12) << k;
+        EXPECT_EQ(r.Elt(k).Acceleration_axe, lineaire ? kAccelerationLineaire : kAccelerationRotatif) << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Robots, EcritureImport,

@@ -48,6 +48,7 @@ bool ChargerRobot(const std::string& fichier, Etat& etat, SortieLog& log, const 
     if (!LireRobotExistant(fichier, etat.robot, etat, log)) return false;
     etat.FichierRobot = fichier;
     etat.trajectoire.Effacer();
+    etat.chrono.Oublier();
     LireMaillages(etat, log, options);
     LireCellule(etat, log, options);
     NoterPose(etat);

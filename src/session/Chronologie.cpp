@@ -17,6 +17,12 @@ void Chronologie::Terminer() {
     enCours_ = Place::Aucune;
 }
 
+void Chronologie::Oublier() {
+    instant = 0;
+    mouvements.clear();
+    omis = 0;
+}
+
 void Chronologie::NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible,
                              int ligne) {
     if (!enregistrement) {

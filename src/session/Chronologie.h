@@ -42,6 +42,8 @@ struct Chronologie {
     void Commencer();
     // Back to speed 100 %, not recording; the moves stay for the curves.
     void Terminer();
+    // No moves and time 0: they were another robot's.
+    void Oublier();
     // A move begins now at program time `instant`; nothing outside a run.
     void NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible, int ligne);
     // The move begun has reached the fraction `s` of its path.

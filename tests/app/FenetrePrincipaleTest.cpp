@@ -90,6 +90,7 @@ private Q_SLOTS:
             {m.programme.mnuExecuterCurseur, "mnuSimulation", "mnuExecuterCurseur", "Exécuter depuis le curseur"},
             {m.programme.mnuPasAPas, "mnuSimulation", "mnuPasAPas", "Pas à pas"},
             {m.programme.mnuVerifier, "mnuSimulation", "mnuVerifier", "Vérifier le programme"},
+            {m.programme.mnuCourbes, "mnuSimulation", "mnuCourbes", "Courbes des axes"},
             {m.programme.mnuInsererMOVEJ, "mnuSimulation", "mnuInsererMOVEJ", "Insérer MOVEJ (position actuelle)"},
             {m.programme.mnuInsererMOVEA, "mnuSimulation", "mnuInsererMOVEA", "Insérer MOVEA (position actuelle)"},
             {m.mnuMarge, "mnuOutil", "mnuMarge", "Distance de sécurité…"},

@@ -1,6 +1,7 @@
 // Pictures of every sample robot in each display mode and camera preset, with
 // the grid and the tool-frame vectors on, where its sample collision program
-// stops with the collision control on, the path of its sample program, and
+// stops with the collision control on, the path of its sample program, the
+// curves of the axes after the six-axis arm's sample program is run, and
 // pictures of the whole window: as it opens, a taught program, a checked one,
 // and the URDF robots of <data folder>/urdf imported, in the window and in
 // the chooser.
@@ -33,6 +34,7 @@
 #include "ui/app/MessageLog.h"
 #include "ui/chooser/PreVisu.h"
 #include "ui/chooser/VuePrevisu.h"
+#include "ui/program/FenetreCourbes.h"
 #include "ui/program/TexteEditeur.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
@@ -145,6 +147,29 @@ void PhotographierTrajectoire(tarvel::FenetrePrincipale& f, const QString& dossi
     Enregistrer(f, QString("%1/%2-trajectoire.png").arg(sortie, nom));
 }
 
+// The curves of the axes after a run of the sample program; its PAUSE, which
+// adds no time, is left out so that the run needs no answer.
+void PhotographierCourbes(tarvel::FenetrePrincipale& f, const QString& dossier, const QString& nom,
+                          const QString& sortie) {
+    std::string erreur;
+    const std::optional<std::string> texte =
+        tarvel::LireProgramme(QString("%1/Programmes/%2_demo.v+").arg(dossier, nom).toStdString(), erreur);
+    if (!texte) {
+        std::cerr << erreur << "\n";
+        return;
+    }
+    std::vector<std::string> lignes = tarvel::DecouperLignes(*texte);
+    std::erase(lignes, std::string("PAUSE"));
+    LignesFichier programme(lignes);
+    tarvel::ExecuterProgramme(f.etat(), f, programme);
+    f.menus().programme.mnuCourbes->trigger();
+    auto* courbes = f.findChild<tarvel::FenetreCourbes*>("FenetreCourbes");
+    if (!QTest::qWaitForWindowExposed(courbes)) std::cerr << "courbes jamais montrées\n";
+    QTest::qWait(300);
+    courbes->grab().save(sortie + "/courbes-axes.png");
+    courbes->close();
+}
+
 // As a jog does: the robot moves there and the jog boxes show its values.
 void Poser(tarvel::FenetrePrincipale& f, const std::vector<double>& pose) {
     tarvel::Etat& etat = f.etat();
@@ -215,7 +240,10 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
     }
     Cliquer(f, "ChkTrajectoire");
     PhotographierTrajectoire(f, dossier.path(), nom, sortie);
-    if (numero == 1) PhotographierProgramme(f, sortie);
+    if (numero == 1) {
+        PhotographierProgramme(f, sortie);
+        PhotographierCourbes(f, dossier.path(), nom, sortie);
+    }
 }
 
 // A widget holding a GL view grabbed with the view's own frame painted over

@@ -12,6 +12,7 @@
 #include "ui/cell/DialogueCellule.h"
 #include "ui/chooser/PreVisu.h"
 #include "ui/program/EditeurProgramme.h"
+#include "ui/program/FenetreCourbes.h"
 #include "ui/commun/FinSaisie.h"
 #include "ui/program/PanneauCommandes.h"
 #include "ui/view/PanneauAffichage.h"
@@ -46,6 +47,7 @@ void FenetrePrincipale::ConnecterMenus() {
     });
     menu(m.mnuMarge, [this] { DemanderMarge(); });
     menu(m.mnuCellule, [this] { cellule_->Ouvrir(); });
+    menu(m.programme.mnuCourbes, [this] { courbes_->Ouvrir(); });
     menu(m.mnuVueDessous, [this] {
         VueVerticale(etat_.vue, -90, etat_.FichierRobot);
         Pic_Paint();

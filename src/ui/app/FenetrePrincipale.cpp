@@ -23,6 +23,7 @@
 #include "ui/program/AidesProgramme.h"
 #include "ui/program/EditeurProgramme.h"
 #include "ui/program/ExecuteurFenetre.h"
+#include "ui/program/FenetreCourbes.h"
 #include "ui/program/PanneauCommandes.h"
 #include "ui/view/PanneauAffichage.h"
 #include "ui/view/VueGL.h"
@@ -73,6 +74,7 @@ FenetrePrincipale::FenetrePrincipale(const std::string& dossierProgramme) {
     previsu_ = new PreVisu(*this, etat_, *this);
     connect(previsu_, &PreVisu::Choisi, this, &FenetrePrincipale::InstallerRobotChoisi);
     cellule_ = new DialogueCellule(this, etat_, *this, *pic_);
+    courbes_ = new FenetreCourbes(this, etat_, *this);
     verrous_ = std::make_unique<VerrousActivite>(
         menus_, CommandesManuelles{*jog_, *destination_, *transformation_, *pince_}, *previsu_);
 }
@@ -84,6 +86,7 @@ FenetrePrincipale::~FenetrePrincipale() {
     for (QObject* controleur : controleurs_) delete controleur;
     delete previsu_;
     delete cellule_;
+    delete courbes_;
     delete centralWidget();
 }
 
@@ -169,8 +172,13 @@ void FenetrePrincipale::Patienter(double secondes) {
     attente.exec();
 }
 
+// The curves left open follow the run or check that ends, once its timing
+// is in the state: a check hands it over after it has given the window back.
 void FenetrePrincipale::ActiviteChangee(Activite activite) {
     verrous_->Appliquer(activite);
+    if (activite == Activite::Libre && courbes_->isVisible()) {
+        QTimer::singleShot(0, courbes_, [this] { courbes_->Actualiser(); });
+    }
 }
 
 void FenetrePrincipale::MontrerVoyants() {

@@ -31,6 +31,7 @@ class Accueil;
 struct RobotChoisi;
 class VerrousActivite;
 class DialogueCellule;
+class FenetreCourbes;
 
 class FenetrePrincipale : public QMainWindow, public Ihm {
     Q_OBJECT
@@ -105,6 +106,7 @@ private:
     PanneauCommandes* commandes_ = nullptr;
     PreVisu* previsu_ = nullptr;
     DialogueCellule* cellule_ = nullptr;
+    FenetreCourbes* courbes_ = nullptr;
     std::vector<QObject*> controleurs_;  // the behaviour of the controls, which watch them
     std::unique_ptr<VerrousActivite> verrous_;
 };

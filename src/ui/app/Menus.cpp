@@ -56,6 +56,7 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
           {"Exécuter depuis le curseur", "mnuExecuterCurseur", &p.mnuExecuterCurseur},
           {"Pas à pas", "mnuPasAPas", &p.mnuPasAPas},
           {"Vérifier le programme", "mnuVerifier", &p.mnuVerifier},
+          {"Courbes des axes", "mnuCourbes", &p.mnuCourbes},
           {nullptr},
           {"Insérer MOVEJ (position actuelle)", "mnuInsererMOVEJ", &p.mnuInsererMOVEJ},
           {"Insérer MOVEA (position actuelle)", "mnuInsererMOVEA", &p.mnuInsererMOVEA}});

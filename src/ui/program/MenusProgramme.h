@@ -15,6 +15,7 @@ struct MenusProgramme {
     QAction* mnuVerifier = nullptr;
     QAction* mnuPasAPas = nullptr;
     QAction* mnuExecuterCurseur = nullptr;
+    QAction* mnuCourbes = nullptr;  // "&Simulation": the curves of the last run or check
 };
 
 }  // namespace tarvel

@@ -1,5 +1,7 @@
 #include "session/Chronologie.h"
 
+#include "base/Conventions.h"
+
 namespace tarvel {
 
 void Chronologie::Commencer() {
@@ -61,6 +63,14 @@ MouvementChronometre* Chronologie::Courant() {
 
 const MouvementChronometre* Chronologie::EnCours() const {
     return const_cast<Chronologie*>(this)->Courant();
+}
+
+std::string TexteTemps(double instant) {
+    return "Temps : " + FormatDeuxDecimales(instant) + " s";
+}
+
+std::string TexteDureeCycle(const Chronologie& chrono) {
+    return "Durée du cycle : " + FormatDeuxDecimales(chrono.instant) + " s";
 }
 
 }  // namespace tarvel

@@ -4,6 +4,7 @@
 // the curves of the axes. Runs and checks start it; moves outside them (a
 // jog, a destination, a jog during a PAUSE) are not part of it.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "kinematics/ProfilMouvement.h"
@@ -60,5 +61,12 @@ private:
     Place enCours_ = Place::Aucune;
     MouvementChronometre dernier_;  // the move under way when the list is full
 };
+
+// The program's time as the window shows it while a program runs: "Temps : 3.25 s".
+std::string TexteTemps(double instant);
+
+// What the window logs at the end of a run or a check: "Durée du cycle : 7.84 s",
+// the program's time where it ended.
+std::string TexteDureeCycle(const Chronologie& chrono);
 
 }  // namespace tarvel

@@ -135,7 +135,9 @@ private Q_SLOTS:
         QCOMPARE(AxesFenetre(f)[0], 20.0);
         QTest::mouseClick(Image(f, "ImageARRU_0"), Qt::LeftButton);
         QCOMPARE(f.fenetre->etat().activite, Activite::Libre);
-        QCOMPARE(LignesJournal(f).back(), std::string("Programme arrêté"));
+        QCOMPARE(LigneAvantCycle(f), std::string("Programme arrêté"));
+        // The two steps played, 10° each at 200°/s and 800°/s²: 2 × 2·√(10/800) s.
+        QCOMPARE(LignesJournal(f).back(), std::string("Durée du cycle : 0.45 s"));
         QVERIFY(!Editeur(f).textCursor().hasSelection());
         Jog(f, 2, "30");
         QCOMPARE(AxesFenetre(f)[1], 30.0);
@@ -177,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, -1}));
         const auto journal = LignesJournal(f);
         QCOMPARE(journal[1], std::string("Programme arrêté"));
-        QCOMPARE(journal.back().substr(0, 10), std::string("temps diff"));
+        QCOMPARE(LigneAvantCycle(f).substr(0, 10), std::string("temps diff"));
         QVERIFY(!Editeur(f).textCursor().hasSelection());
         QCOMPARE(f.fenetre->etat().activite, Activite::Libre);
         QVERIFY(Menus(f).mnuExecute->isEnabled());
@@ -200,7 +202,7 @@ private Q_SLOTS:
               });
         Menus(f).mnuVerifier->trigger();
         QVERIFY(gardee);
-        QCOMPARE(LignesJournal(f).back(), std::string("Vérification arrêtée"));
+        QCOMPARE(LigneAvantCycle(f), std::string("Vérification arrêtée"));
         QVERIFY(Editeur(f).extraSelections().isEmpty());
         QCOMPARE(AxesFenetre(f), (std::vector<double>{0, 0, 0, 0, 0, 0}));
         QCOMPARE(f.fenetre->etat().activite, Activite::Libre);

@@ -59,11 +59,6 @@ bool Trace(QRgb p) {
     return jaune || magenta;
 }
 
-std::string DerniereLigneJournal(const FenetreEssai& f) {
-    const auto lignes = LignesJournal(f);
-    return lignes.empty() ? "" : lignes.back();
-}
-
 // The poses a whole run gives after each instruction line.
 class Releve : public SourceProgramme {
 public:
@@ -116,7 +111,7 @@ private Q_SLOTS:
 
     // With the collision control on, a check, a run and a stepping of the same
     // program from the same pose each end their log with the same closest
-    // approach; with it off, none do.
+    // approach, followed by the cycle time; with it off, none do.
     void closestApproachEndsTheLogOfACheckAndARun() {
         FenetreEssai f(1);
         Rapide(f);
@@ -131,15 +126,15 @@ private Q_SLOTS:
 
         f.fenetre->menus().mnuCollisions->trigger();
         Menus(f).mnuVerifier->trigger();
-        const std::string verifiee = DerniereLigneJournal(f);
+        const std::string verifiee = LigneAvantCycle(f);
         const std::regex texte("Distance minimale : [0-9]+\\.[0-9]{2} mm entre .+ et .+, ligne [12]");
         QVERIFY2(std::regex_match(verifiee, texte), verifiee.c_str());
         Menus(f).mnuExecute->trigger();
-        QCOMPARE(DerniereLigneJournal(f), verifiee);
+        QCOMPARE(LigneAvantCycle(f), verifiee);
         QCOMPARE(AxesFenetre(f), (std::vector<double>{0, 0, 0, 0, 0, 0}));
         for (int pas = 0; pas < 3; ++pas) Menus(f).mnuPasAPas->trigger();
         QCOMPARE(f.fenetre->etat().activite, Activite::Libre);
-        QCOMPARE(DerniereLigneJournal(f), verifiee);
+        QCOMPARE(LigneAvantCycle(f), verifiee);
     }
 
     // A check draws the path it would follow, the robot left where it is.
@@ -199,7 +194,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(Editeur(f).document()->blockCount(), 2, 5000);
         QCOMPARE(Blocs(f)[0], std::string("MOVEJ(0,0,0,0,0,0)"));
         QTest::keyClick(&Editeur(f), Qt::Key_F7);
-        QTRY_COMPARE_WITH_TIMEOUT(DerniereLigneJournal(f),
+        QTRY_COMPARE_WITH_TIMEOUT(LigneAvantCycle(f),
                                   std::string("Vérification : ligne 2 en échec : Axe 2 hors Limites  !!!!!"), 5000);
     }
 
@@ -251,7 +246,7 @@ private Q_SLOTS:
         Garde(f);
         Programmer(f, texte.toStdString());
         Menus(f).mnuVerifier->trigger();
-        QCOMPARE(DerniereLigneJournal(f),
+        QCOMPARE(LigneAvantCycle(f),
                  "Vérification : ligne " + std::to_string(ligne + 1) + " en échec : " + raison.toStdString());
         QTRY_VERIFY_WITH_TIMEOUT(f.Trouver<QLabel>("PictureVoyant_2")->isVisible(), 5000);
         const auto couleurs = Couleurs(f);
@@ -284,7 +279,7 @@ private Q_SLOTS:
         Garde(f);
         Programmer(f, "MOVEJ(10)\r\nPAUSE\r\nMOVEJ(20)");
         Menus(f).mnuVerifier->trigger();
-        QCOMPARE(DerniereLigneJournal(f), std::string("Vérification : aucune ligne en échec"));
+        QCOMPARE(LigneAvantCycle(f), std::string("Vérification : aucune ligne en échec"));
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kPause, kBleu}));
         QVERIFY(!f.fenetre->etat().Arret);
         QVERIFY(Editeur(f).extraSelections().isEmpty());

@@ -212,8 +212,8 @@ private Q_SLOTS:
         QCOMPARE(Couleurs(f), (std::vector<int>{kBleu, kPause, -1}));
         QCOMPARE(AxesFenetre(f)[0], 10.0);
         const auto journal = LignesJournal(f);
-        QCOMPARE(journal[journal.size() - 3], std::string("Programme arrêté"));
-        QCOMPARE(journal.back().substr(0, 10), std::string("temps diff"));
+        QCOMPARE(journal[journal.size() - 4], std::string("Programme arrêté"));
+        QCOMPARE(LigneAvantCycle(f).substr(0, 10), std::string("temps diff"));
         // Nothing failed there: the PAUSE line is no longer selected.
         QVERIFY(!Editeur(f).textCursor().hasSelection());
     }
@@ -251,11 +251,13 @@ private Q_SLOTS:
         f.fenetre->etat().FichierProgramme = f.dossier.Chemin("absent.v+");
         Menus(f).mnuExecute->trigger();
         const auto journal = LignesJournal(f);
-        QCOMPARE(journal.size(), std::size_t{3});
+        QCOMPARE(journal.size(), std::size_t{4});
         const QRegularExpression heure("^temps (departs|fin|diff) \\d\\d:\\d\\d:\\d\\d$");
-        for (const std::string& ligne : journal)
-            QVERIFY2(heure.match(QString::fromStdString(ligne)).hasMatch(), ligne.c_str());
+        for (std::size_t i = 0; i < 3; ++i)
+            QVERIFY2(heure.match(QString::fromStdString(journal[i])).hasMatch(), journal[i].c_str());
         QVERIFY(journal[2] == "temps diff 00:00:00" || journal[2] == "temps diff 00:00:01");
+        // 10° of an axis at 200°/s and 800°/s² never reach full speed: 2·√(10 / 800) s.
+        QCOMPARE(journal[3], std::string("Durée du cycle : 0.22 s"));
         QCOMPARE(AxesFenetre(f)[0], 10.0);
     }
 

@@ -52,6 +52,14 @@ inline std::vector<std::string> LignesJournal(const FenetreEssai& f) {
     return f.Trouver<MessageLog>("MessageLOG")->journal().Lignes();
 }
 
+// The log's line before the cycle time that ends a run or a check; "" when
+// the log does not end with it.
+inline std::string LigneAvantCycle(const FenetreEssai& f) {
+    const auto lignes = LignesJournal(f);
+    if (lignes.size() < 2 || !lignes.back().starts_with("Durée du cycle : ")) return "";
+    return lignes[lignes.size() - 2];
+}
+
 inline std::vector<double> AxesFenetre(const FenetreEssai& f) {
     const Robot& r = f.fenetre->etat().robot;
     std::vector<double> v;

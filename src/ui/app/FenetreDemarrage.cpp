@@ -7,6 +7,7 @@
 #include "kinematics/Chaine.h"
 #include "session/Collisions.h"
 #include "session/Demarrage.h"
+#include "session/ReglageTempsReel.h"
 #include "session/chooser/ChoixRobot.h"
 #include "ui/app/Accueil.h"
 #include "ui/app/FenetrePrincipale.h"
@@ -46,6 +47,8 @@ void FenetrePrincipale::Charger() {
     etat_.collisions.actif = CollisionsEnregistrees(etat_);
     etat_.collisions.marge = MargeEnregistree(etat_);
     menus_.mnuCollisions->setChecked(etat_.collisions.actif);
+    etat_.TempsReel = TempsReelEnregistre(etat_);
+    simulation_->ChkTempsReel->setChecked(etat_.TempsReel);
     const std::string fichier = FichierRobotDemarrage(etat_, *this);
     // Over the empty window, keeping the log's reason; the robot is set up when it closes.
     if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);

@@ -129,9 +129,11 @@ void FenetrePrincipale::Voyant(int16_t voyant, bool visible) {
 }
 
 // Jacks, associated and computed elements follow the axes only where they are
-// seen: a run without a view does not pay for them at every step.
+// seen: a run without a view does not pay for them at every step. The time
+// shown is the frame's, a real-time frame's between two steps included.
 void FenetrePrincipale::Redessiner() {
     ActualiserValeursDependantes(etat_.robot);
+    simulation_->AfficherTemps(etat_.chrono.instant);
     pic_->Pic_Paint();
 }
 

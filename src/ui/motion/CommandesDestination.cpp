@@ -1,5 +1,6 @@
 #include "ui/motion/CommandesDestination.h"
 
+#include "session/ReglageTempsReel.h"
 #include "session/motion/Destination.h"
 #include "ui/commun/FinSaisie.h"
 #include "ui/motion/PanneauDestination.h"
@@ -37,6 +38,14 @@ CommandesDestination::CommandesDestination(PanneauDestination& destination, Pann
         connect(boite, &QLineEdit::returnPressed, this, [this] { Aller(); });
     connect(simulation.SliderIncrement, &QSlider::valueChanged, this,
             [this](int valeur) { etat_.VitesseSimulation = static_cast<int16_t>(valeur); });
+    // Read by each move as it begins: ticked during a run, it plays the next move in real time.
+    connect(simulation.ChkTempsReel, &QCheckBox::clicked, this, [this](bool coche) {
+        etat_.TempsReel = coche;
+        if (!EnregistrerTempsReel(etat_)) {
+            ihm_.EcrireLog("Temps réel non enregistré : écriture impossible de " + etat_.FichierSettings(),
+                           VoyantRouge);
+        }
+    });
     for (QLineEdit* boite : transformation_.Mat)
         SurFinSaisie(boite, this, [this] { LireMatrice(etat_.robot, Textes(transformation_.Mat)); });
     for (QLineEdit* boite : transformation_.Pt)

@@ -1,7 +1,8 @@
 #pragma once
 // The destination panel's buttons (each completes the edit in progress first),
 // Enter in a destination box, the user-frame boxes (stored when the edit of
-// one of them is complete) and the speed slider.
+// one of them is complete), the speed slider and the real-time box
+// (remembered in Tarvel.ini).
 #include <QObject>
 
 #include "session/Etat.h"

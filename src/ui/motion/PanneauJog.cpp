@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 
+#include "session/Chronologie.h"
 #include "ui/commun/Disposition.h"
 
 namespace tarvel {
@@ -52,17 +53,28 @@ void PanneauJog::PreparerAxes(const Robot& robot) {
 
 PanneauSimulation::PanneauSimulation(QWidget* parent) : QGroupBox("Simulation", parent) {
     setObjectName("FrameSimu");
-    setGeometry(RectTwips(120, 3720, 1695, 1215));
+    // Down to the bottom of the panel, for the time and the real-time box.
+    setGeometry(RectTwips(120, 3720, 1695, 1575));
     auto* legende = Creer<QLabel>(this, "Label2", QRect(6, 16, 104, 18));
     legende->setText("Vitesse  Simulation");
     QFont petite = legende->font();
     petite.setPointSizeF(petite.pointSizeF() * 0.85);
     legende->setFont(petite);
-    SliderIncrement = Creer<QSlider>(this, "SliderIncrement", QRect(6, 40, 100, 26));
+    SliderIncrement = Creer<QSlider>(this, "SliderIncrement", QRect(6, 34, 100, 26));
     SliderIncrement->setOrientation(Qt::Horizontal);
     SliderIncrement->setRange(1, 100);
     SliderIncrement->setTickInterval(10);
     SliderIncrement->setTickPosition(QSlider::TicksBelow);
+    // Small as the legend, so that an hour's program time shows whole.
+    LabelTemps = Creer<QLabel>(this, "LabelTemps", QRect(6, 61, 104, 18));
+    LabelTemps->setFont(petite);
+    AfficherTemps(0);
+    ChkTempsReel = Creer<QCheckBox>(this, "ChkTempsReel", QRect(6, 80, 104, 20));
+    ChkTempsReel->setText("Temps réel");
+}
+
+void PanneauSimulation::AfficherTemps(double instant) {
+    LabelTemps->setText(QString::fromStdString(TexteTemps(instant)));
 }
 
 }  // namespace tarvel

@@ -1,6 +1,8 @@
 #pragma once
 // The "Control Manuel" frame: for each axis 1 to 7 its label, value box,
-// slider and axis-kind picture; and the "Simulation" frame with the speed.
+// slider and axis-kind picture; and the "Simulation" frame with the speed,
+// the program's time and the real-time playback.
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,8 +37,12 @@ class PanneauSimulation : public QGroupBox {
     Q_OBJECT
 public:
     explicit PanneauSimulation(QWidget* parent);
+    // The program's time at the pose shown, in seconds.
+    void AfficherTemps(double instant);
 
     QSlider* SliderIncrement = nullptr;
+    QLabel* LabelTemps = nullptr;
+    QCheckBox* ChkTempsReel = nullptr;
 };
 
 }  // namespace tarvel

@@ -1,8 +1,10 @@
 #include "ui/program/AidesProgramme.h"
 
 #include <QTextBlock>
+#include <utility>
 
 #include "session/Activite.h"
+#include "session/Chronologie.h"
 #include "session/Collisions.h"
 #include "session/program/Apprentissage.h"
 #include "session/program/LigneProgramme.h"
@@ -107,12 +109,15 @@ void AidesProgramme::Verifier() {
             return etat_.Arret;
         });
     }
+    // The path and the times shown are the check's, as after a run.
     etat_.trajectoire = bilan.trajectoire;
+    etat_.chrono = std::move(bilan.chrono);
     ihm_.Redessiner();
     Conclure(bilan);
     if (const std::optional<std::string> approche = TexteApproche(etat_, bilan.approche)) {
         ihm_.EcrireLog(*approche, SansVoyant);
     }
+    ihm_.EcrireLog(TexteDureeCycle(etat_.chrono), SansVoyant);
 }
 
 void AidesProgramme::Conclure(const BilanVerification& bilan) {

@@ -26,8 +26,9 @@ public:
     void InsererMOVEA();
     // The lines that would run painted; the first that would fail selected
     // and highlighted until the text is edited, and the log says why, then,
-    // with the collision control on, how close the check came to a contact.
-    // The robot stays where it is. The window stays live; a stop ends the check.
+    // with the collision control on, how close the check came to a contact,
+    // then the cycle time. The robot stays where it is; the path and the
+    // times shown are the check's. The window stays live; a stop ends the check.
     void Verifier();
 
 private:

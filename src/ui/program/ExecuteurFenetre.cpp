@@ -4,6 +4,7 @@
 #include <QTextBlock>
 
 #include "session/Activite.h"
+#include "session/Chronologie.h"
 #include "session/Collisions.h"
 #include "session/program/Execution.h"
 #include "ui/commun/FinSaisie.h"
@@ -56,11 +57,13 @@ void ExecuteurFenetre::FinirPas() {
 }
 
 // A stopped run leaves no line selected: no line failed. The log ends with
-// how close the run came to a contact, with the control on.
+// how close the run came to a contact, with the control on, then with the
+// program's time where the run ended.
 void ExecuteurFenetre::Terminer(FinExecution fin) {
     if (const std::optional<std::string> approche = TexteApproche(etat_, etat_.collisions.approche)) {
         ihm_.EcrireLog(*approche, SansVoyant);
     }
+    ihm_.EcrireLog(TexteDureeCycle(etat_.chrono), SansVoyant);
     if (fin == FinExecution::FinDuTexte) programme_.moveCursor(QTextCursor::End);
     if (fin == FinExecution::Arret) {
         QTextCursor curseur = programme_.textCursor();

@@ -30,8 +30,9 @@ public:
 
     // A run started while another or a check is under way is refused with a
     // log line. A run that reaches the end of the text leaves the caret there;
-    // one that ends early leaves its last line selected. With the collision
-    // control on, the log's last line is the run's closest approach.
+    // one that ends early leaves its last line selected. The log ends with the
+    // run's closest approach, while the collision control is on, and the
+    // cycle time, however the run ended.
     void Executer();
     // The next instruction line of the stepping, the first one when none is
     // under way, then a wait: the arguments, the destination point and the

@@ -70,14 +70,29 @@ Etat EtatBras6() {
     return etat;
 }
 
-void Programme10000(benchmark::State& state) {
-    const Etat depart = EtatBras6();
-    const std::vector<std::string> lignes = DecouperLignes(essai::ProgrammeLong(depart.robot, kLignes));
+// The long program run once, what each line asked noted; `source` runs it again.
+struct ProgrammeReleve {
+    explicit ProgrammeReleve(benchmark::State& state)
+        : depart(EtatBras6()),
+          lignes(DecouperLignes(essai::ProgrammeLong(depart.robot, kLignes))),
+          releve(lignes, ihm),
+          source(lignes, ihm),
+          etat(depart) {
+        if (ExecuterProgramme(etat, ihm, releve) != FinExecution::FinDuTexte) state.SkipWithError("the run stopped");
+    }
+    const Etat depart;
+    const std::vector<std::string> lignes;
     IhmEnregistreur ihm;
-    SourceLignes releve(lignes, ihm);
-    Etat etat = depart;
-    if (ExecuterProgramme(etat, ihm, releve) != FinExecution::FinDuTexte) state.SkipWithError("the run stopped");
-    SourceLignes source(lignes, ihm);
+    SourceLignes releve, source;
+    Etat etat;
+};
+
+void Programme10000(benchmark::State& state) {
+    ProgrammeReleve p(state);
+    const Etat& depart = p.depart;
+    Etat& etat = p.etat;
+    IhmEnregistreur& ihm = p.ihm;
+    SourceLignes &releve = p.releve, &source = p.source;
     double tempsSujet = 0;
     MesurerContreReference(
         state, "vs_solveur_et_chaine",
@@ -105,25 +120,20 @@ void Programme10000(benchmark::State& state) {
 // its frames, replayed alone on the moves the run played, against the whole
 // run. The share must stay under 5 %.
 void Chronometrage10000(benchmark::State& state) {
-    const Etat depart = EtatBras6();
-    const std::vector<std::string> lignes = DecouperLignes(essai::ProgrammeLong(depart.robot, kLignes));
-    IhmEnregistreur ihm;
-    SourceLignes releve(lignes, ihm);
-    Etat etat = depart;
-    if (ExecuterProgramme(etat, ihm, releve) != FinExecution::FinDuTexte) state.SkipWithError("the run stopped");
-    SourceLignes source(lignes, ihm);
+    ProgrammeReleve p(state);
+    const Etat& depart = p.depart;
     Chronologie chrono;
     MesurerContreReference(
         state, "vs_execution",
         [&] {
-            etat = depart;
-            benchmark::DoNotOptimize(ExecuterProgramme(etat, ihm, source));
+            p.etat = depart;
+            benchmark::DoNotOptimize(ExecuterProgramme(p.etat, p.ihm, p.source));
         },
         [&] {
             chrono.Commencer();
             ValeursAxes avant{};
             for (int k = 1; k <= depart.robot.NB_axe; ++k) avant[k] = depart.robot.Elt(k).Valeur;
-            for (const Appels& a : releve.appels) {
+            for (const Appels& a : p.releve.appels) {
                 chrono.NoterDebut(ProfilArticulaire(depart.robot, avant, a.cible, chrono.pourcent), avant, a.cible, 1);
                 for (int i = 1; i <= a.images; ++i) chrono.NoterFraction(static_cast<double>(i) / a.images);
                 avant = a.cible;

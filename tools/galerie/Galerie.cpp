@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QLineEdit>
 #include <QTextEdit>
 #include <QtTest>
 #include <algorithm>
@@ -25,11 +25,9 @@
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ValeursDependantes.h"
-#include "session/program/Execution.h"
 #include "session/motion/DeplacerAxes.h"
+#include "session/program/Execution.h"
 #include "session/program/FichierProgramme.h"
-#include "urdf/ConversionUrdf.h"
-#include "urdf/EcrireRobotImporte.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/MessageLog.h"
 #include "ui/chooser/PreVisu.h"
@@ -38,6 +36,8 @@
 #include "ui/program/TexteEditeur.h"
 #include "ui/view/FormatSurface.h"
 #include "ui/view/VueGL.h"
+#include "urdf/ConversionUrdf.h"
+#include "urdf/EcrireRobotImporte.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ void PhotographierVerins(tarvel::FenetrePrincipale& f, const QString& nom, const
     for (const tarvel::Element& e : etat.robot.Elements) {
         if (e.Connexion_Verin == 0) continue;
         const auto cylindre = static_cast<std::size_t>(e.Connexion_Verin);
-        tarvel::Element& axe =
-            etat.robot.Elt(etat.robot.Elements[cylindre].Equivalence_Axe);
+        tarvel::Element& axe = etat.robot.Elt(etat.robot.Elements[cylindre].Equivalence_Axe);
         const double valeurs[] = {static_cast<double>(axe.Mini_axe), (axe.Mini_axe + axe.Maxi_axe) / 2.0,
                                   static_cast<double>(axe.Maxi_axe)};
         const tarvel::Vue vue = etat.vue;
@@ -132,16 +131,20 @@ QTextEdit& Editeur(tarvel::FenetrePrincipale& f) {
     return *f.findChild<QTextEdit*>("Programme");
 }
 
+// The robot's sample demo program, or nothing with the reason on stderr.
+std::optional<std::string> ProgrammeDemo(const QString& dossier, const QString& nom) {
+    std::string erreur;
+    std::optional<std::string> texte =
+        tarvel::LireProgramme(QString("%1/Programmes/%2_demo.v+").arg(dossier, nom).toStdString(), erreur);
+    if (!texte) std::cerr << erreur << "\n";
+    return texte;
+}
+
 // The sample program's path as its check draws it, the robot where it stands.
 void PhotographierTrajectoire(tarvel::FenetrePrincipale& f, const QString& dossier, const QString& nom,
                               const QString& sortie) {
-    std::string erreur;
-    const std::optional<std::string> texte =
-        tarvel::LireProgramme(QString("%1/Programmes/%2_demo.v+").arg(dossier, nom).toStdString(), erreur);
-    if (!texte) {
-        std::cerr << erreur << "\n";
-        return;
-    }
+    const std::optional<std::string> texte = ProgrammeDemo(dossier, nom);
+    if (!texte) return;
     tarvel::EcrireTexteEditeur(Editeur(f), *texte);
     f.menus().programme.mnuVerifier->trigger();
     Enregistrer(f, QString("%1/%2-trajectoire.png").arg(sortie, nom));
@@ -151,13 +154,8 @@ void PhotographierTrajectoire(tarvel::FenetrePrincipale& f, const QString& dossi
 // adds no time, is left out so that the run needs no answer.
 void PhotographierCourbes(tarvel::FenetrePrincipale& f, const QString& dossier, const QString& nom,
                           const QString& sortie) {
-    std::string erreur;
-    const std::optional<std::string> texte =
-        tarvel::LireProgramme(QString("%1/Programmes/%2_demo.v+").arg(dossier, nom).toStdString(), erreur);
-    if (!texte) {
-        std::cerr << erreur << "\n";
-        return;
-    }
+    const std::optional<std::string> texte = ProgrammeDemo(dossier, nom);
+    if (!texte) return;
     std::vector<std::string> lignes = tarvel::DecouperLignes(*texte);
     std::erase(lignes, std::string("PAUSE"));
     LignesFichier programme(lignes);

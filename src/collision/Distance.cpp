@@ -57,16 +57,21 @@ double BorneBoites(const NoeudHierarchie& na, const NoeudHierarchie& nb, const R
     const Trois t = {c.x - na.centre.x, c.y - na.centre.y, c.z - na.centre.z};
     const auto& R = r.R;
     const auto& A = r.absR;
-    double ecart = LigneDuCentre(a, b, t, R);
-    if (ecart - r.marge >= seuil) return ecart - r.marge;
+    const double ligne = LigneDuCentre(a, b, t, R) - r.marge;
+    if (ligne >= seuil) return ligne;
+    // Gaps on three orthogonal axes add as the sides of a right angle.
+    double carreA = 0, carreB = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        ecart = std::max(ecart, std::fabs(t[i]) - (a[i] + b[0] * A[i][0] + b[1] * A[i][1] + b[2] * A[i][2]));
+        const double g = std::fabs(t[i]) - (a[i] + b[0] * A[i][0] + b[1] * A[i][1] + b[2] * A[i][2]) - r.marge;
+        if (g > 0) carreA += g * g;
     }
     for (std::size_t j = 0; j < 3; ++j) {
         const double tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
-        ecart = std::max(ecart, std::fabs(tj) - (a[0] * A[0][j] + a[1] * A[1][j] + a[2] * A[2][j] + b[j]));
+        const double g = std::fabs(tj) - (a[0] * A[0][j] + a[1] * A[1][j] + a[2] * A[2][j] + b[j]) - r.marge;
+        if (g > 0) carreB += g * g;
     }
-    return std::max(0.0, ecart - r.marge);
+    const double ecart = std::sqrt(std::max(carreA, carreB));
+    return std::max({0.0, ligne, ecart});
 }
 
 double Taille(const NoeudHierarchie& n) {
@@ -106,14 +111,19 @@ double Rayon(const BoiteOrientee& b, const Vecteur& u) {
            b.demi[2] * std::fabs(ProduitScalaire(u, b.axes[2]));
 }
 
-// A leaf's facet in a's coordinates, with what every bound against a box
-// needs of it. A leaf meets the nodes of a whole subtree one after another,
-// so it is prepared once for them.
+// A leaf's facet in a's coordinates, with what every bound needs of it. A
+// leaf meets the nodes of a whole subtree one after another, so it is
+// prepared once for them.
 struct FacettePreparee {
     int32_t noeud = -1;
     Triangle t;
     Vecteur normale;  // unit; 0 for a flat facet
     Vecteur centre;
+    // The facet's prism: unit normals of its edges in its plane, outward, and
+    // where each edge stands along its own (the facet lies where m·x <= bord).
+    // All 0 for a flat facet.
+    std::array<Vecteur, 3> cotes;
+    std::array<double, 3> bords;
 };
 
 void Preparer(FacettePreparee& f, const ObjetCollision& o, int32_t noeud, const Relatif* r) {
@@ -129,30 +139,66 @@ void Preparer(FacettePreparee& f, const ObjetCollision& o, int32_t noeud, const 
     f.normale = nc > 0 ? Vecteur{c.x / nc, c.y / nc, c.z / nc} : Vecteur{};
     f.centre = {(f.t[0].x + f.t[1].x + f.t[2].x) / 3, (f.t[0].y + f.t[1].y + f.t[2].y) / 3,
                 (f.t[0].z + f.t[1].z + f.t[2].z) / 3};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Vecteur m = ProduitVectoriel(DifferenceVecteurs(f.t[(k + 1) % 3], f.t[k]), f.normale);
+        const double nm = std::sqrt(ProduitScalaire(m, m));
+        f.cotes[k] = nm > 0 ? Vecteur{m.x / nm, m.y / nm, m.z / nm} : Vecteur{};
+        f.bords[k] = ProduitScalaire(f.cotes[k], f.t[k]);
+    }
+}
+
+// Gaps along orthogonal directions add as the sides of a right angle: the
+// bound from the facet's plane (gap `plan`) and one of its edge normals, which
+// lie in that plane (gap `cote`), each already less its rounding.
+double Prisme(double plan, double cote) {
+    return std::sqrt((plan > 0 ? plan * plan : 0) + (cote > 0 ? cote * cote : 0));
 }
 
 // A lower bound of the distance between a facet and a box, tighter than its
 // leaf's box: a long facet across its box leaves most of it empty. The gaps on
-// the facet's normal, on the line from the box's centre to the facet's, and on
-// the box's axes.
+// the line from the box's centre to the facet's, on the box's axes together,
+// and on the facet's prism: its plane with the edge that the box lies most
+// beyond, which settles a facet beside the box in a parallel plane.
 double BorneFacetteBoite(const FacettePreparee& f, const BoiteOrientee& b, double marge) {
     std::array<Vecteur, 3> p;
     for (std::size_t i = 0; i < 3; ++i) p[i] = DifferenceVecteurs(f.t[i], b.centre);
-    double ecart = std::fabs(ProduitScalaire(f.normale, p[0])) - Rayon(b, f.normale);
+    const double plan = std::fabs(ProduitScalaire(f.normale, p[0])) - Rayon(b, f.normale) - marge;
+    double cote = -HUGE_VAL;
+    for (std::size_t k = 0; k < 3; ++k) {
+        cote = std::max(cote, ProduitScalaire(f.cotes[k], b.centre) - f.bords[k] - Rayon(b, f.cotes[k]));
+    }
+    const double prisme = Prisme(plan, cote - marge);
+    double ecart = 0;
     const Vecteur g = DifferenceVecteurs(f.centre, b.centre);
     const double ng = std::sqrt(ProduitScalaire(g, g));
     if (ng > 0) {
         const Vecteur u = {g.x / ng, g.y / ng, g.z / ng};
-        ecart =
-            std::max(ecart, std::min({ProduitScalaire(u, p[0]), ProduitScalaire(u, p[1]), ProduitScalaire(u, p[2])}) -
-                                Rayon(b, u));
+        ecart = std::min({ProduitScalaire(u, p[0]), ProduitScalaire(u, p[1]), ProduitScalaire(u, p[2])}) - Rayon(b, u) -
+                marge;
     }
+    double carre = 0;
     for (std::size_t j = 0; j < 3; ++j) {
         const double x = ProduitScalaire(b.axes[j], p[0]), y = ProduitScalaire(b.axes[j], p[1]),
                      z = ProduitScalaire(b.axes[j], p[2]);
-        ecart = std::max({ecart, std::min({x, y, z}) - b.demi[j], -std::max({x, y, z}) - b.demi[j]});
+        const double g = std::max(std::min({x, y, z}) - b.demi[j], -std::max({x, y, z}) - b.demi[j]) - marge;
+        if (g > 0) carre += g * g;
     }
-    return std::max(0.0, ecart - marge);
+    return std::max({0.0, ecart, prisme, std::sqrt(carre)});
+}
+
+// A lower bound of the distance between two facets from f's prism: g's
+// vertices against f's plane and against f's edges.
+double BornePrisme(const FacettePreparee& f, const Triangle& g, double marge) {
+    std::array<double, 3> h{};
+    for (std::size_t i = 0; i < 3; ++i) h[i] = ProduitScalaire(f.normale, DifferenceVecteurs(g[i], f.t[0]));
+    const double plan = std::max({0.0, std::min({h[0], h[1], h[2]}), -std::max({h[0], h[1], h[2]})}) - marge;
+    double cote = -HUGE_VAL;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const Vecteur& m = f.cotes[k];
+        cote = std::max(cote, std::min({ProduitScalaire(m, g[0]), ProduitScalaire(m, g[1]), ProduitScalaire(m, g[2])}) -
+                                  f.bords[k]);
+    }
+    return Prisme(plan, cote - marge);
 }
 
 // What a query keeps for its bounds: the two objects, b's placement in a's,
@@ -184,7 +230,13 @@ double BornePaire(Requete& q, int32_t ia, int32_t ib, double seuil) {
     const NoeudHierarchie& nb = q.b.hierarchie->noeuds[static_cast<std::size_t>(ib)];
     const double marge = q.r.marge;
     const double borne = BorneBoites(na, nb, q.r, seuil);
-    if (borne >= seuil || (na.nombre == 1 && nb.nombre == 1)) return borne;
+    if (borne >= seuil) return borne;
+    if (na.nombre == 1 && nb.nombre == 1) {
+        Preparer(q.feuilleA, q.a, ia, nullptr);
+        Preparer(q.feuilleB, q.b, ib, &q.r);
+        return std::max(
+            {borne, BornePrisme(q.feuilleA, q.feuilleB.t, marge), BornePrisme(q.feuilleB, q.feuilleA.t, marge)});
+    }
     if (na.nombre == 1) {
         Preparer(q.feuilleA, q.a, ia, nullptr);
         return std::max(borne, BorneFacetteBoite(q.feuilleA, q.BoiteB(nb), marge));
@@ -205,8 +257,8 @@ struct Visite {
 // best found, starting at the ceiling; `ecarte` the least of what was set
 // aside, a node pair once its bound times `facteur` reaches the best, a leaf
 // pair once its distance does: the least of the two bounds the distance.
-double Rechercher(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b,
-                  const Repere& placementB, double plafond, double facteur, PointsProches* points) {
+double Rechercher(const ObjetCollision& a, const Repere& placementA, const ObjetCollision& b, const Repere& placementB,
+                  double plafond, double facteur, PointsProches* points) {
     const Relatif r = Relativement(placementA, placementB, a.hierarchie->grandeur + b.hierarchie->grandeur);
     const auto& noeudsA = a.hierarchie->noeuds;
     const auto& noeudsB = b.hierarchie->noeuds;

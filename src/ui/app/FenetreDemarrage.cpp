@@ -8,6 +8,7 @@
 #include "session/Collisions.h"
 #include "session/Demarrage.h"
 #include "session/chooser/ChoixRobot.h"
+#include "session/motion/MouvementDroit.h"
 #include "ui/app/Accueil.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/InitRobot.h"
@@ -46,6 +47,8 @@ void FenetrePrincipale::Charger() {
     etat_.collisions.actif = CollisionsEnregistrees(etat_);
     etat_.collisions.marge = MargeEnregistree(etat_);
     menus_.mnuCollisions->setChecked(etat_.collisions.actif);
+    etat_.LigneDroite = LigneDroiteEnregistree(etat_);
+    menus_.programme.mnuLigneDroite->setChecked(etat_.LigneDroite);
     const std::string fichier = FichierRobotDemarrage(etat_, *this);
     // Over the empty window, keeping the log's reason; the robot is set up when it closes.
     if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);

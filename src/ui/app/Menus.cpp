@@ -56,6 +56,7 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
           {"Exécuter depuis le curseur", "mnuExecuterCurseur", &p.mnuExecuterCurseur},
           {"Pas à pas", "mnuPasAPas", &p.mnuPasAPas},
           {"Vérifier le programme", "mnuVerifier", &p.mnuVerifier},
+          {"Mouvements S en ligne droite", "mnuLigneDroite", &p.mnuLigneDroite, true, true},
           {nullptr},
           {"Insérer MOVEJ (position actuelle)", "mnuInsererMOVEJ", &p.mnuInsererMOVEJ},
           {"Insérer MOVEA (position actuelle)", "mnuInsererMOVEA", &p.mnuInsererMOVEA}});

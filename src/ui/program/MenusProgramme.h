@@ -15,6 +15,7 @@ struct MenusProgramme {
     QAction* mnuVerifier = nullptr;
     QAction* mnuPasAPas = nullptr;
     QAction* mnuExecuterCurseur = nullptr;
+    QAction* mnuLigneDroite = nullptr;  // checkable: MOVESV and MOVESA in a straight line
 };
 
 }  // namespace tarvel

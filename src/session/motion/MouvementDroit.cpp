@@ -1,0 +1,58 @@
+#include "session/motion/MouvementDroit.h"
+
+#include "base/Conventions.h"
+#include "base/Ini.h"
+#include "geometry/Angles.h"
+#include "kinematics/ProfilMouvement.h"
+#include "session/motion/DeplacerAxes.h"
+
+namespace tarvel {
+
+namespace {
+
+std::string Defaut(const RefusLigne& refus) {
+    const std::string axe = "axe " + std::to_string(refus.axe);
+    switch (refus.defaut) {
+        case DefautLigne::PointInaccessible:
+            return "point inaccessible";
+        case DefautLigne::HorsLimites:
+            return axe + " hors limites";
+        case DefautLigne::SingularitePoignet:
+            return "singularité du poignet (" + axe + " = " + TexteNombre(ArrondiDecimales(refus.valeur, 1)) + "°)";
+        default:
+            return "saut de l'" + axe + " (changement de configuration)";
+    }
+}
+
+}  // namespace
+
+std::string TexteRefusLigne(const RefusLigne& refus) {
+    if (refus.defaut == DefautLigne::TropDePas) return "Déplacement trop long pour être découpé en pas";
+    const double pourcent = ArrondiDecimales(100.0 * refus.pas / refus.nbPas, 0);
+    return "Ligne droite impossible à " + TexteNombre(pourcent) + " % : " + Defaut(refus);
+}
+
+bool PreparerLigneDroite(Etat& etat, Ihm& ihm, const ValeursAxes& cible, ConfigurationBras configuration,
+                         std::vector<ValeursAxes>& poses) {
+    ihm.Voyant(VoyantVert, false);
+    const RefusLigne refus = PlanifierLigneDroite(etat.robot, cible, configuration, poses);
+    if (refus.defaut == DefautLigne::Aucun) return true;
+    ihm.EcrireLog(TexteRefusLigne(refus), VoyantRouge);
+    return false;
+}
+
+bool LigneDroiteEnregistree(const Etat& etat) {
+    return LireProfil("TARVEL", "LigneDroite", etat.FichierSettings()) == "1";
+}
+
+bool EnregistrerLigneDroite(const Etat& etat) {
+    return EcrireProfil("TARVEL", "LigneDroite", etat.LigneDroite ? "1" : "0", etat.FichierSettings()) != 0;
+}
+
+bool DeplacerLigneDroite(Etat& etat, Ihm& ihm, const std::vector<ValeursAxes>& poses) {
+    const ProfilMouvement profil =
+        ProfilArticulaire(etat.robot, etat.PositionDepart, etat.PositionCible, etat.chrono.pourcent);
+    return DeplacerPoses(etat, ihm, poses, profil);
+}
+
+}  // namespace tarvel

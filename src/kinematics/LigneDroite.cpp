@@ -49,6 +49,21 @@ int HorsLimites(const Robot& robot, const ValeursAxes& v) {
     return 0;
 }
 
+// A rotary axis's answer brought by whole turns to the one nearest the
+// previous step's: the same pose, without the turn a solver's angles take
+// when they cross +-180 degrees. 0, or the first axis whose nearest turn
+// lies outside its limits: the line would carry it past them.
+int SuivreTours(const Robot& robot, const ValeursAxes& precedent, ValeursAxes& v) {
+    for (int k = 1; k <= robot.NB_axe; ++k) {
+        const Element& e = robot.Elt(k);
+        if (e.Type_axe != AxeRotatif) continue;
+        const double proche = v[k] + 360 * std::nearbyint((precedent[k] - v[k]) / 360);
+        if (!(proche >= e.Mini_axe && proche <= e.Maxi_axe)) return k;
+        v[k] = proche;
+    }
+    return 0;
+}
+
 const ValeursAxes& Pose(const ValeursAxes& depart, const std::vector<ValeursAxes>& poses, int pas) {
     return pas == 0 ? depart : poses[static_cast<std::size_t>(pas - 1)];
 }
@@ -80,6 +95,15 @@ RefusLigne Saut(const Robot& robot, const ValeursAxes& depart, const std::vector
     return refus;
 }
 
+// C as AnglesDuRepere reads it, for the kinds that read C alone, without
+// its rounding through text: with the approach axis vertical, the turn of Vy
+// about z.
+double AngleC(const Repere& o) {
+    const double B = RadEnDeg * std::atan2(-o.Vx.z, std::hypot(o.Vx.x, o.Vx.y));
+    if (std::fabs(std::fabs(B) - 90) < 1e-9) return RadEnDeg * std::atan2(-o.Vy.x, o.Vy.y);
+    return RadEnDeg * std::atan2(o.Vx.y, o.Vx.x);
+}
+
 }  // namespace
 
 int NombrePasLigne(double longueur, double degres) {
@@ -98,9 +122,9 @@ ReponseModele LigneDroite::ResoudrePas(Robot& robot, int pas, ConfigurationBras 
                                        const ValeursAxes& precedent, ValeursAxes& sortie) const {
     Poser(robot, precedent);
     const Repere o = RepereAuPas(pas);
-    const AnglesOrientation a = AnglesDuRepere(o);
     const bool toutes = robot.Type == 2 || robot.Type == 4;
-    const OrientationCible orientation{toutes ? a.A : 0, toutes ? a.B : 0, a.C, false};
+    const AnglesOrientation a = toutes ? AnglesDuRepere(o) : AnglesOrientation{0, 0, AngleC(o)};
+    const OrientationCible orientation{a.A, a.B, a.C, false};
     Vecteur p = o.Pt;
     sortie = {};
     return ResoudreDestination(robot, p, orientation, configuration, sortie);
@@ -116,11 +140,13 @@ RefusLigne PlanifierLigneDroite(Robot& robot, const ValeursAxes& cible, Configur
     if (n < 0) return {DefautLigne::TropDePas, 0, n, 0, 0};
     poses.reserve(static_cast<std::size_t>(n));
     for (int pas = 1; pas <= n && refus.defaut == DefautLigne::Aucun; ++pas) {
+        const ValeursAxes& precedent = Pose(depart, poses, pas - 1);
         ValeursAxes v = cible;
-        if (pas < n && ligne.ResoudrePas(robot, pas, configuration, Pose(depart, poses, pas - 1), v).resolution !=
-                           Resolution::Atteinte) {
+        if (pas < n && ligne.ResoudrePas(robot, pas, configuration, precedent, v).resolution != Resolution::Atteinte) {
             refus = {DefautLigne::PointInaccessible, pas, n, 0, 0};
         } else if (const int k = HorsLimites(robot, v); k != 0) {
+            refus = {DefautLigne::HorsLimites, pas, n, k, 0};
+        } else if (const int k = SuivreTours(robot, precedent, v); k != 0) {
             refus = {DefautLigne::HorsLimites, pas, n, k, 0};
         } else {
             poses.push_back(v);

@@ -66,7 +66,10 @@ private:
 };
 
 // Every step of the line from the robot's current values to `cible`: poses
-// gets steps 1 to NbPas, the last `cible` itself. Refused at the first step
+// gets steps 1 to NbPas, the last `cible` itself. Each step's rotary axes are
+// taken by whole turns nearest the step before (the same pose, without the
+// spin of an angle that crosses +-180 degrees); where that turn lies outside
+// an axis's limits, the line passes them. Refused at the first step
 // that the solver cannot reach, that leaves an axis's limits or where an axis
 // jumps; poses then holds what was solved before it. The robot's values end
 // as they were.

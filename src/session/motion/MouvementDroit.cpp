@@ -32,11 +32,14 @@ std::string TexteRefusLigne(const RefusLigne& refus) {
     return "Ligne droite impossible à " + TexteNombre(pourcent) + " % : " + Defaut(refus);
 }
 
-bool PreparerLigneDroite(Etat& etat, Ihm& ihm, const ValeursAxes& cible, ConfigurationBras configuration,
+bool PreparerLigneDroite(Etat& etat, Ihm& ihm, ValeursAxes& cible, ConfigurationBras configuration,
                          std::vector<ValeursAxes>& poses) {
     ihm.Voyant(VoyantVert, false);
     const RefusLigne refus = PlanifierLigneDroite(etat.robot, cible, configuration, poses);
-    if (refus.defaut == DefautLigne::Aucun) return true;
+    if (refus.defaut == DefautLigne::Aucun) {
+        for (int k = 1; k <= etat.robot.NB_axe; ++k) cible[k] = poses.back()[k];
+        return true;
+    }
     ihm.EcrireLog(TexteRefusLigne(refus), VoyantRouge);
     return false;
 }

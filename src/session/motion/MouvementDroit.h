@@ -18,9 +18,10 @@ namespace tarvel {
 std::string TexteRefusLigne(const RefusLigne& refus);
 
 // The line from the current values to `cible` (the solver's answer for the
-// line's destination) solved in `configuration`: poses gets its steps.
-// Refused: one red log line, false, the robot where it stood.
-bool PreparerLigneDroite(Etat& etat, Ihm& ihm, const ValeursAxes& cible, ConfigurationBras configuration,
+// line's destination) solved in `configuration`: poses gets its steps and
+// cible the last one's values (the same pose, by whole turns). Refused: one
+// red log line, false, the robot where it stood.
+bool PreparerLigneDroite(Etat& etat, Ihm& ihm, ValeursAxes& cible, ConfigurationBras configuration,
                          std::vector<ValeursAxes>& poses);
 
 // The menu item "Mouvements S en ligne droite" as Tarvel.ini remembers it:

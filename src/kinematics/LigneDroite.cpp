@@ -136,7 +136,7 @@ RefusLigne PlanifierLigneDroite(Robot& robot, const ValeursAxes& cible, Configur
     const LigneDroite ligne(robot, cible);
     const int n = ligne.NbPas();
     poses.clear();
-    RefusLigne refus{DefautLigne::Aucun, 0, n, 0, 0};
+    RefusLigne refus{DefautLigne::Aucun, 0, n, 0, 0, ligne.Longueur()};
     if (n < 0) return {DefautLigne::TropDePas, 0, n, 0, 0};
     poses.reserve(static_cast<std::size_t>(n));
     for (int pas = 1; pas <= n && refus.defaut == DefautLigne::Aucun; ++pas) {
@@ -158,6 +158,7 @@ RefusLigne PlanifierLigneDroite(Robot& robot, const ValeursAxes& cible, Configur
         if (const int k = AxeQuiSaute(robot, depart, poses, pas); k != 0) {
             refus = Saut(robot, depart, poses, pas, k);
             refus.nbPas = n;
+            refus.longueur = ligne.Longueur();
             break;
         }
     }

@@ -31,8 +31,9 @@ struct RefusLigne {
     DefautLigne defaut = DefautLigne::Aucun;
     int pas = 0;  // the first step that fails, from 1
     int nbPas = 0;
-    int axe = 0;        // out of its limits, jumping, or the middle wrist axis at a singularity
-    double valeur = 0;  // the middle wrist axis's value nearest 0 around the jump
+    int axe = 0;          // out of its limits, jumping, or the middle wrist axis at a singularity
+    double valeur = 0;    // the middle wrist axis's value nearest 0 around the jump
+    double longueur = 0;  // the segment's length
 };
 
 // The largest of 4, L / 2 and θ / 2 (L the travel, θ the turn in degrees),
@@ -49,6 +50,7 @@ public:
     LigneDroite(Robot& robot, const ValeursAxes& cible);
 
     int NbPas() const { return nbPas_; }
+    double Longueur() const { return chemin_.Longueur(); }
 
     // Step pas (1 to NbPas - 1) solved in `configuration`, the robot's values
     // first set to `precedent` (the previous step's), from which the solvers

@@ -3,7 +3,7 @@
 #include "base/Conventions.h"
 #include "base/Ini.h"
 #include "geometry/Angles.h"
-#include "kinematics/ProfilMouvement.h"
+#include "kinematics/ProfilLigne.h"
 #include "session/motion/DeplacerAxes.h"
 
 namespace tarvel {
@@ -33,9 +33,10 @@ std::string TexteRefusLigne(const RefusLigne& refus) {
 }
 
 bool PreparerLigneDroite(Etat& etat, Ihm& ihm, ValeursAxes& cible, ConfigurationBras configuration,
-                         std::vector<ValeursAxes>& poses) {
+                         std::vector<ValeursAxes>& poses, double& longueur) {
     ihm.Voyant(VoyantVert, false);
     const RefusLigne refus = PlanifierLigneDroite(etat.robot, cible, configuration, poses);
+    longueur = refus.longueur;
     if (refus.defaut == DefautLigne::Aucun) {
         for (int k = 1; k <= etat.robot.NB_axe; ++k) cible[k] = poses.back()[k];
         return true;
@@ -52,10 +53,12 @@ bool EnregistrerLigneDroite(const Etat& etat) {
     return EcrireProfil("TARVEL", "LigneDroite", etat.LigneDroite ? "1" : "0", etat.FichierSettings()) != 0;
 }
 
-bool DeplacerLigneDroite(Etat& etat, Ihm& ihm, const std::vector<ValeursAxes>& poses) {
-    const ProfilMouvement profil =
-        ProfilArticulaire(etat.robot, etat.PositionDepart, etat.PositionCible, etat.chrono.pourcent);
-    return DeplacerPoses(etat, ihm, poses, profil);
+bool DeplacerLigneDroite(Etat& etat, Ihm& ihm, const std::vector<ValeursAxes>& poses, double longueur) {
+    const ProfilLigneDroite p = ProfilLigne(etat.robot, etat.PositionDepart, poses, longueur, etat.chrono.pourcent);
+    if (p.axeLimitant != 0) {
+        ihm.EcrireLog("Ligne droite ralentie par l'axe " + std::to_string(p.axeLimitant), SansVoyant);
+    }
+    return DeplacerPoses(etat, ihm, poses, p.profil);
 }
 
 }  // namespace tarvel

@@ -21,8 +21,9 @@ std::string TexteRefusLigne(const RefusLigne& refus);
 // line's destination) solved in `configuration`: poses gets its steps and
 // cible the last one's values (the same pose, by whole turns). Refused: one
 // red log line, false, the robot where it stood.
+// longueur: the segment's length.
 bool PreparerLigneDroite(Etat& etat, Ihm& ihm, ValeursAxes& cible, ConfigurationBras configuration,
-                         std::vector<ValeursAxes>& poses);
+                         std::vector<ValeursAxes>& poses, double& longueur);
 
 // The menu item "Mouvements S en ligne droite" as Tarvel.ini remembers it:
 // key LigneDroite of [TARVEL], "1" for on, anything else off.
@@ -31,7 +32,8 @@ bool LigneDroiteEnregistree(const Etat& etat);
 bool EnregistrerLigneDroite(const Etat& etat);
 
 // Plays the steps PreparerLigneDroite solved, from PositionDepart to
-// PositionCible.
-bool DeplacerLigneDroite(Etat& etat, Ihm& ihm, const std::vector<ValeursAxes>& poses);
+// PositionCible, timed by ProfilLigne at the program's SPEED; when an axis
+// stretched the time, the log says which: "Ligne droite ralentie par l'axe 2".
+bool DeplacerLigneDroite(Etat& etat, Ihm& ihm, const std::vector<ValeursAxes>& poses, double longueur);
 
 }  // namespace tarvel

@@ -165,7 +165,7 @@ std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, Co
     for (int k = 1; k <= nbAxes_; ++k) cible[k] = resultat_[k];
     const bool courte = code == MOVESV || code == MOVESA;
     const bool droite = courte && etat_.LigneDroite;
-    if (droite && !PreparerLigneDroite(etat_, ihm_, cible, ihm_.Configuration(), poses_)) {
+    if (droite && !PreparerLigneDroite(etat_, ihm_, cible, ihm_.Configuration(), poses_, longueur_)) {
         return Inaccessible(Resolution::Refusee);
     }
     etat_.PositionCible = cible;
@@ -190,7 +190,7 @@ std::optional<FinExecution> Execution::Deplacer(Allure allure, int numero, bool 
     bool joue = false;
     {
         LigneControlee ligne(etat_.collisions, numero + 1);
-        joue = droite ? DeplacerLigneDroite(etat_, ihm_, poses_) : DeplacerAxes(etat_, ihm_, allure);
+        joue = droite ? DeplacerLigneDroite(etat_, ihm_, poses_, longueur_) : DeplacerAxes(etat_, ihm_, allure);
     }
     if (!joue) {
         if (etat_.Arret) return FinExecution::Arret;

@@ -101,6 +101,7 @@ private:
     SuiviOrientation orientation_;
     ValeursAxes resultat_{};
     std::vector<ValeursAxes> poses_;  // the steps of the straight line under way
+    double longueur_ = 0;             // and its length
     FinExecution finSurArret_ = FinExecution::Arret;
 };
 

@@ -86,4 +86,11 @@ double ArrondiDecimales(double x, int16_t n) {
     return std::floor(x * puissance + 0.5) / puissance;
 }
 
+double ArrondiPair(double v) {
+    double bas = std::floor(v);
+    double reste = v - bas;
+    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) return bas + 1;
+    return bas;
+}
+
 }  // namespace tarvel

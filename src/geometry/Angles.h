@@ -104,4 +104,8 @@ Vecteur RotationAutourAxe(const Vecteur& a, double angle, const Vecteur& v);
 // floor(x * 10^n + 0.5) / 10^n: halves go up.
 double ArrondiDecimales(double x, int16_t n);
 
+// The nearest integer, ties to even, of a non-negative value: how the moves
+// count their steps.
+double ArrondiPair(double v);
+
 }  // namespace tarvel

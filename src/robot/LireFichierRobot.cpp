@@ -181,6 +181,8 @@ DefinitionRobot LireDefinitionRobot(const std::string& fichier, const Robot& pre
     r.Element_Principaux = SinonDefaut(l.Int16(s, "Element_Principaux"), dernier);
     r.PositionLineaire = l.Int16(s, "PositionLineaire");
     r.SynchroAxe = l.Int16(s, "SynchroAxe");
+    r.Vitesse_lineaire = LimiteAxe(l, s, "Vitesse_lineaire", kVitesseOutil);
+    r.Acceleration_lineaire = LimiteAxe(l, s, "Acceleration_lineaire", kAccelerationOutil);
     r.Pince = l.Int16(s, "Pince");
     r.Position_Piece = {l.Nombre(s, "Position_Piece_X"), l.Nombre(s, "Position_Piece_Y"),
                         l.Nombre(s, "Position_Piece_Z")};

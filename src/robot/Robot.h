@@ -45,6 +45,10 @@ inline constexpr double kVitesseRotatif = 180;         // degrees per second
 inline constexpr double kAccelerationRotatif = 720;    // degrees per second squared
 inline constexpr double kVitesseLineaire = 1000;       // length units per second
 inline constexpr double kAccelerationLineaire = 4000;  // length units per second squared
+// The tool point along a straight line: a quarter of a metre per second,
+// reached in a quarter of a second, as an arm of that size welds or glues.
+inline constexpr double kVitesseOutil = 250;        // length units per second
+inline constexpr double kAccelerationOutil = 1000;  // length units per second squared
 
 inline bool EstLineaire(int16_t typeAxe) {
     return typeAxe == AxeLineaire || typeAxe == AxeLineaireSeul || typeAxe == AxeLineaireOutil;
@@ -103,6 +107,10 @@ struct Robot {
     // Columns Vx, Vy, Vz: M[r][c]. Zero until a robot file sets it.
     std::array<std::array<double, 3>, 3> MatriceRepere{};
     Vecteur Position_Piece;
+    // The tool point's speed and acceleration along a straight line ([Robot]
+    // Vitesse_lineaire, Acceleration_lineaire).
+    double Vitesse_lineaire = kVitesseOutil;
+    double Acceleration_lineaire = kAccelerationOutil;
     // Pairs of elements never checked for contact ([Collision] Ignorer=2-3,7-8).
     std::vector<std::array<int16_t, 2>> CollisionIgnorer;
 

@@ -36,6 +36,9 @@ struct Etat {
     Trajectoire trajectoire;  // the tool point's path over the last run or check
     Chronologie chrono;       // the time of the last run or check
     bool TempsReel = false;   // a run's moves play at the robot's own speed
+    // MOVESV and MOVESA keep the tool on a straight line: the setting
+    // "Mouvements S en ligne droite", key LigneDroite of [TARVEL]; batch option --ligne-droite.
+    bool LigneDroite = false;
 
     Vue vue;      // the current view
     Vue vueBase;  // the base view read with the robot file

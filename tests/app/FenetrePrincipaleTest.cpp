@@ -91,6 +91,7 @@ private Q_SLOTS:
             {m.programme.mnuPasAPas, "mnuSimulation", "mnuPasAPas", "Pas à pas"},
             {m.programme.mnuVerifier, "mnuSimulation", "mnuVerifier", "Vérifier le programme"},
             {m.programme.mnuCourbes, "mnuSimulation", "mnuCourbes", "Courbes des axes"},
+            {m.programme.mnuLigneDroite, "mnuSimulation", "mnuLigneDroite", "Mouvements S en ligne droite"},
             {m.programme.mnuInsererMOVEJ, "mnuSimulation", "mnuInsererMOVEJ", "Insérer MOVEJ (position actuelle)"},
             {m.programme.mnuInsererMOVEA, "mnuSimulation", "mnuInsererMOVEA", "Insérer MOVEA (position actuelle)"},
             {m.mnuMarge, "mnuOutil", "mnuMarge", "Distance de sécurité…"},

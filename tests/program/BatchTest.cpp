@@ -277,6 +277,28 @@ TEST(Batch, ASpeedOutOfRangeEndsTheRunWithStatusTwo) {
     EXPECT_EQ(s.erreurs, "tarvel-batch : mouvement refusé à la ligne 2\n");
 }
 
+// The planar arm's straight line from (150, -300) to (150, 300) passes 150
+// from its base axis, nearer than its elbow's limit lets it reach: refused
+// where the line comes within 172 of the axis, 108 steps of 300, nothing
+// moved. Without the option the same line is a joint move, played.
+TEST(Batch, AStraightLinePastAnAxisLimitIsRefusedWithStatusTwo) {
+    DossierTemporaire d;
+    const std::string programme =
+        d.Ecrire("p.v+", "MOVEA(150,-300,100,0,0,0)\r\nMOVESA(150,300,100,0,0,0)\r\nMOVEJ(0,0,0,0)\r\n");
+    const auto droite = LancerBatch(Exemple("Scara4.dat", programme) + " --ligne-droite --csv " + d.Chemin("t.csv"));
+    EXPECT_EQ(droite.code, 2);
+    EXPECT_NE(droite.sortie.find("ligne 2 : MOVESA(150,300,100,0,0,0)\n"
+                                 "  axes : -109.354668698416 105.466009953421 -65 3.88865874499515\n"
+                                 "  outil : 150 -300 100\n"
+                                 "  journal : Ligne droite impossible à 36 % : axe 2 hors limites  (voyant rouge)\n"
+                                 "fin : point inaccessible\n"),
+              std::string::npos)
+        << droite.sortie;
+    EXPECT_EQ(d.Lire("t.csv").find("\n2,"), std::string::npos) << "no step of the refused line";
+    const auto articulaire = LancerBatch(Exemple("Scara4.dat", programme));
+    EXPECT_EQ(articulaire.code, 0) << articulaire.sortie;
+}
+
 // A joint line without a seventh argument leaves the seventh axis where the
 // robot file puts it, as a run right after the window's set-up does: the
 // seven-axis sample with its spindle at 30 degrees at the base pose.

@@ -84,6 +84,11 @@ TEST_F(LireFichierRobotTest, AxisSpeedsAndAccelerationsWithTheirDefaults) {
     EXPECT_EQ(e[2].Acceleration_axe, kAccelerationLineaire);
     EXPECT_EQ(e[3].Vitesse_axe, kVitesseRotatif);
     EXPECT_EQ(e[3].Acceleration_axe, kAccelerationRotatif);
+    EXPECT_EQ(d.robot.Vitesse_lineaire, kVitesseOutil);
+    EXPECT_EQ(d.robot.Acceleration_lineaire, kAccelerationOutil);
+    const DefinitionRobot outil = Lire("[Robot]\nElement=1\nVitesse_lineaire=120\nAcceleration_lineaire=600\n");
+    EXPECT_EQ(outil.robot.Vitesse_lineaire, 120);
+    EXPECT_EQ(outil.robot.Acceleration_lineaire, 600);
 }
 
 TEST_F(LireFichierRobotTest, TrackDefaultForKindOne) {
@@ -166,6 +171,8 @@ TEST_F(LireFichierRobotTest, ConversionErrorsNameTheirKey) {
         {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=1e999\n", "[Element1] Vitesse_axe"},
         {"[Robot]\nElement=2\n[Element2]\nAcceleration_axe=-1\n", "[Element2] Acceleration_axe : -1 n'est pas"},
         {"[Robot]\nElement=2\n[Element2]\nAcceleration_axe=12 mm\n", "[Element2] Acceleration_axe : Type incompatible"},
+        {"[Robot]\nElement=1\nVitesse_lineaire=0\n", "[Robot] Vitesse_lineaire : 0 n'est pas une valeur positive"},
+        {"[Robot]\nElement=1\nAcceleration_lineaire=vite\n", "[Robot] Acceleration_lineaire : Type incompatible"},
     };
     for (const Cas& c : cas) {
         try {

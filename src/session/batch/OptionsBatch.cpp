@@ -49,6 +49,12 @@ Options :
                      entre deux objets contrôlés est écrite avant la fin
   --marge MM         distance de sécurité du contrôle, en mm : deux objets
                      plus proches sont en collision (par défaut 0)
+  --ligne-droite     MOVESV et MOVESA mènent la pointe de l'outil en ligne
+                     droite, l'outil tournant au même pas, comme l'option
+                     « Mouvements S en ligne droite » : une ligne qui passe
+                     hors d'atteinte, hors des limites d'un axe ou par une
+                     singularité est refusée (« Ligne droite impossible à
+                     N % : ... ») et le programme s'arrête (code 2)
   --temps            écrit la durée de chaque mouvement (« durée : T s »,
                      après son point outil) et celle du cycle (« durée du
                      cycle : T s », après la position finale), en secondes,
@@ -142,6 +148,7 @@ private:
         if (nom == "--gauche") return &options.configuration.positionGauche;
         if (nom == "--collisions") return &options.collisions;
         if (nom == "--temps") return &options.temps;
+        if (nom == "--ligne-droite") return &options.ligneDroite;
         return nullptr;
     }
 };

@@ -16,9 +16,10 @@ struct OptionsBatch {
     std::string cellule;    // a cell set up around the robot; "" for none
     int vitesse = 50;       // the minimum number of steps of a move, 1 to 100
     ConfigurationBras configuration;
-    bool collisions = false;  // every step checked for contact
-    double marge = 0;         // mm: closer than this counts as contact
-    bool temps = false;       // each move's time and the cycle time written
+    bool collisions = false;   // every step checked for contact
+    double marge = 0;          // mm: closer than this counts as contact
+    bool temps = false;        // each move's time and the cycle time written
+    bool ligneDroite = false;  // MOVESV and MOVESA keep the tool on a straight line
     bool aide = false;
 };
 

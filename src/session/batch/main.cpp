@@ -74,6 +74,7 @@ int Lancer(int argc, char** argv) {
     console.EcrireTemps(options->temps);
     etat.collisions.actif = options->collisions;
     etat.collisions.marge = options->marge;
+    etat.LigneDroite = options->ligneDroite;
     if (!ChargerRobotBatch(etat, options->robot, options->cellule, console, erreur)) return Erreur(kIllisible, erreur);
     if (!options->piece.empty() && !ChargerPieceBatch(etat, options->piece, console, erreur)) {
         return Erreur(kIllisible, erreur);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 
 #include "base/Conventions.h"
+#include "geometry/Angles.h"
 #include "kinematics/Chaine.h"
 #include "kinematics/ProfilMouvement.h"
 #include "session/Collisions.h"
@@ -28,14 +30,6 @@ std::string HorsLimites(const Etat& etat, Allure allure) {
     return "";
 }
 
-// Nearest integer, ties to even, for a non-negative value.
-double ArrondiPair(double v) {
-    double bas = std::floor(v);
-    double reste = v - bas;
-    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) return bas + 1;
-    return bas;
-}
-
 // A real-time move late on the clock leaves out the frames of the steps it
 // has passed.
 void Montrer(Etat& etat, Ihm& ihm, bool dessiner = true) {
@@ -49,28 +43,26 @@ void AfficherPose(const Etat& etat, Ihm& ihm) {
     for (int k = 1; k <= etat.robot.NB_axe; ++k) ihm.EcrireAxe(k, TexteNombre(etat.robot.Elt(k).Valeur));
 }
 
-// How far along its path the move stands: read on the axis that travels
-// furthest, where the fraction is the most precise.
-double FractionAtteinte(const Etat& etat) {
+// How far from `depart` to `cible` the robot stands: read on the axis that
+// travels furthest, where the fraction is the most precise.
+double FractionEntre(const Robot& r, const ValeursAxes& depart, const ValeursAxes& cible) {
     int plusLong = 0;
     double course = 0;
-    for (int k = 1; k <= etat.robot.NB_axe; ++k) {
-        const double d = std::fabs(etat.PositionCible[k] - etat.PositionDepart[k]);
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const double d = std::fabs(cible[k] - depart[k]);
         if (d > course) {
             course = d;
             plusLong = k;
         }
     }
     if (plusLong == 0) return 1;
-    return std::clamp((etat.robot.Elt(plusLong).Valeur - etat.PositionDepart[plusLong]) /
-                          (etat.PositionCible[plusLong] - etat.PositionDepart[plusLong]),
-                      0.0, 1.0);
+    return std::clamp((r.Elt(plusLong).Valeur - depart[plusLong]) / (cible[plusLong] - depart[plusLong]), 0.0, 1.0);
 }
 
 // The robot stays at the step that touched, shown with the pair in red; the
 // program's time stops at the pose of contact.
-bool ArreterSurCollision(Etat& etat, Ihm& ihm) {
-    etat.chrono.NoterFraction(FractionAtteinte(etat));
+bool ArreterSurCollision(Etat& etat, Ihm& ihm, double fraction) {
+    etat.chrono.NoterFraction(fraction);
     Montrer(etat, ihm);
     AfficherPose(etat, ihm);
     return false;
@@ -83,6 +75,34 @@ bool ArretDemande(Etat& etat, Ihm& ihm) {
     ihm.LaisserPasserEvenements();
     if (!etat.Arret) return false;
     AfficherPose(etat, ihm);
+    return true;
+}
+
+// The steps of a move, after its checks: avancer(pas) brings the robot to
+// step pas + 1 of nbPas, atteinte(pas) tells how far along the path the robot
+// stands within that step, the last step ends on PositionCible exactly.
+template <class Avancer, class Atteinte>
+bool JouerPas(Etat& etat, Ihm& ihm, int nbPas, const ProfilMouvement& profil, std::span<const ValeursAxes> poses,
+              Avancer avancer, Atteinte atteinte) {
+    Robot& r = etat.robot;
+    DebutMouvement(etat);
+    etat.chrono.NoterDebut(profil, etat.PositionDepart, etat.PositionCible, etat.collisions.ligne);
+    LectureTempsReel lecture(etat, ihm, profil, poses);
+    for (int pas = 0; pas < nbPas; ++pas) {
+        avancer(pas);
+        if (CollisionAuPas(etat, pas + 1, ihm)) return ArreterSurCollision(etat, ihm, atteinte(pas));
+        const double fraction = static_cast<double>(pas + 1) / nbPas;
+        lecture.JouerJusqua(fraction);
+        etat.chrono.NoterFraction(fraction);
+        Montrer(etat, ihm, lecture.ATemps(static_cast<double>(pas + 2) / nbPas));
+        if (ArretDemande(etat, ihm)) return false;
+    }
+    for (int k = 1; k <= r.NB_axe; ++k) r.Elt(k).Valeur = etat.PositionCible[k];
+    // The exact targets may differ from the last step by a rounding.
+    if (CollisionAuPas(etat, nbPas, ihm)) return ArreterSurCollision(etat, ihm, atteinte(nbPas - 1));
+    Montrer(etat, ihm);
+    AfficherPose(etat, ihm);
+    ihm.Voyant(VoyantVert, true);
     return true;
 }
 
@@ -111,27 +131,25 @@ bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure) {
         return false;
     }
     Robot& r = etat.robot;
-    const int axes = r.NB_axe;
-    DebutMouvement(etat);
     const ProfilMouvement profil = ProfilArticulaire(r, etat.PositionDepart, etat.PositionCible, etat.chrono.pourcent);
-    etat.chrono.NoterDebut(profil, etat.PositionDepart, etat.PositionCible, etat.collisions.ligne);
-    LectureTempsReel lecture(etat, ihm, profil);
-    for (int pas = 0; pas < nbPas; ++pas) {
-        for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
-        if (CollisionAuPas(etat, pas + 1, ihm)) return ArreterSurCollision(etat, ihm);
-        const double fraction = static_cast<double>(pas + 1) / nbPas;
-        lecture.JouerJusqua(fraction);
-        etat.chrono.NoterFraction(fraction);
-        Montrer(etat, ihm, lecture.ATemps(static_cast<double>(pas + 2) / nbPas));
-        if (ArretDemande(etat, ihm)) return false;
-    }
-    for (int k = 1; k <= axes; ++k) r.Elt(k).Valeur = etat.PositionCible[k];
-    // The exact targets may differ from the last step by a rounding.
-    if (CollisionAuPas(etat, nbPas, ihm)) return ArreterSurCollision(etat, ihm);
-    Montrer(etat, ihm);
-    AfficherPose(etat, ihm);
-    ihm.Voyant(VoyantVert, true);
-    return true;
+    const auto avancer = [&](int) {
+        for (int k = 1; k <= r.NB_axe; ++k) r.Elt(k).Valeur += (etat.PositionCible[k] - etat.PositionDepart[k]) / nbPas;
+    };
+    const auto atteinte = [&](int) { return FractionEntre(r, etat.PositionDepart, etat.PositionCible); };
+    return JouerPas(etat, ihm, nbPas, profil, {}, avancer, atteinte);
+}
+
+bool DeplacerPoses(Etat& etat, Ihm& ihm, std::span<const ValeursAxes> poses, const ProfilMouvement& profil) {
+    ihm.Voyant(VoyantVert, false);
+    ihm.Voyant(VoyantRouge, false);
+    Robot& r = etat.robot;
+    const int nbPas = static_cast<int>(poses.size());
+    const auto avant = [&](int pas) -> const ValeursAxes& { return pas == 0 ? etat.PositionDepart : poses[pas - 1]; };
+    const auto avancer = [&](int pas) {
+        for (int k = 1; k <= r.NB_axe; ++k) r.Elt(k).Valeur = poses[pas][k];
+    };
+    const auto atteinte = [&](int pas) { return (pas + FractionEntre(r, avant(pas), poses[pas])) / nbPas; };
+    return JouerPas(etat, ihm, nbPas, profil, poses, avancer, atteinte);
 }
 
 }  // namespace tarvel

@@ -2,6 +2,10 @@
 // The joint move every movement goes through: all axes from PositionDepart to
 // PositionCible in equal steps, the tool frame recomputed and the view redrawn
 // at each step, the exact targets set at the end.
+#include <span>
+
+#include "kinematics/ProfilMouvement.h"
+#include "kinematics/ValeursAxes.h"
 #include "session/Etat.h"
 #include "session/Ihm.h"
 
@@ -21,6 +25,12 @@ enum class Allure { Normale, Courte };
 // events run after each step, and a stop request (Arret) raised there ends
 // the move at that step, shown in the boxes, without a log line; returns false.
 bool DeplacerAxes(Etat& etat, Ihm& ihm, Allure allure = Allure::Normale);
+
+// A move through poses already solved and checked (a straight line's steps),
+// from the current values, PositionDepart, to the last pose, PositionCible,
+// timed by `profil`: played step by step as DeplacerAxes plays its own, the
+// collision control, the trajectory, the drawing and a stop request alike.
+bool DeplacerPoses(Etat& etat, Ihm& ihm, std::span<const ValeursAxes> poses, const ProfilMouvement& profil);
 
 // The number of steps of the move from PositionDepart to PositionCible: one
 // per 2 units of the largest travel of the three main axes (ties to even),

@@ -1,6 +1,7 @@
 #include "session/motion/LectureTempsReel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "session/Activite.h"
 
@@ -13,8 +14,9 @@ constexpr double kIntervalleImages = 1.0 / 60;
 
 }  // namespace
 
-LectureTempsReel::LectureTempsReel(Etat& etat, Ihm& ihm, const ProfilMouvement& profil)
-    : etat_(etat), ihm_(ihm), profil_(profil) {
+LectureTempsReel::LectureTempsReel(Etat& etat, Ihm& ihm, const ProfilMouvement& profil,
+                                   std::span<const ValeursAxes> poses)
+    : etat_(etat), ihm_(ihm), profil_(profil), poses_(poses) {
     actif_ = etat.TempsReel && etat.activite == Activite::Mouvement && profil.duree > 0;
     if (!actif_) return;
     debut_ = ihm.Horloge();
@@ -45,10 +47,20 @@ bool LectureTempsReel::ATemps(double s) {
 void LectureTempsReel::Image(double ecoule) {
     Robot& r = etat_.robot;
     ValeursAxes pas{};
-    const double f = profil_.Fraction(ecoule);
+    double f = profil_.Fraction(ecoule);
+    const ValeursAxes* depart = &etat_.PositionDepart;
+    const ValeursAxes* cible = &etat_.PositionCible;
+    if (!poses_.empty()) {
+        const double n = static_cast<double>(poses_.size());
+        const double i = std::min(std::floor(f * n), n - 1);
+        const auto suivant = static_cast<std::size_t>(i);
+        depart = suivant == 0 ? depart : &poses_[suivant - 1];
+        cible = &poses_[suivant];
+        f = f * n - i;
+    }
     for (int k = 1; k <= r.NB_axe; ++k) {
         pas[k] = r.Elt(k).Valeur;
-        r.Elt(k).Valeur = etat_.PositionDepart[k] + (etat_.PositionCible[k] - etat_.PositionDepart[k]) * f;
+        r.Elt(k).Valeur = (*depart)[k] + ((*cible)[k] - (*depart)[k]) * f;
     }
     const double instant = etat_.chrono.instant;
     etat_.chrono.instant = instantDebut_ + ecoule;

@@ -5,6 +5,7 @@
 
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/DestinationOutil.h"
 #include "kinematics/ModeleInverse.h"
 #include "kinematics/Orientation.h"
 
@@ -12,31 +13,7 @@ namespace tarvel {
 
 namespace {
 
-struct Destination {
-    Vecteur p;
-    double A = 0, B = 0, C = 0;
-};
-
-// What each solver takes for the tool frame o: kind 1 solves
-// MatriceRepere (p + Pt), kinds 2 and 4 take the tool offset MatriceRepere
-// (Pt - O(N)) in the tool's frame, kind 3 solves p + Pt.
-Destination DestinationDuRepere(const Robot& r, const Repere& o) {
-    const AnglesOrientation a = AnglesDuRepere(o);
-    Destination d{{}, a.A, a.B, a.C};
-    const Matrice3& M = r.MatriceRepere;
-    if (r.Type == 1) {
-        const Matrice3 Mt{{{M[0][0], M[1][0], M[2][0]}, {M[0][1], M[1][1], M[2][1]}, {M[0][2], M[1][2], M[2][2]}}};
-        d.p = SoustraireMultiple(TransformerPoint(Mt, {}, o.Pt), r.Pt, 1);
-    } else if (r.Type == 2 || r.Type == 4) {
-        const Vecteur origine = r.Elt(r.NB_axe).Origine;
-        const Vecteur outil = TransformerPoint(M, {}, DifferenceVecteurs(r.Pt, origine));
-        d.p = DifferenceVecteurs(o.Pt, Direction(o, AjouterMultiple(outil, origine, 1)));
-    } else {
-        d.p = SoustraireMultiple(o.Pt, r.Pt, 1);
-    }
-    if (r.Type != 2 && r.Type != 4) d.A = d.B = 0;
-    return d;
-}
+using Destination = DestinationOutil;
 
 // Rounding noise of the frame's walk written as 0, as the user would type it;
 // the line is checked against the axes afterwards all the same.

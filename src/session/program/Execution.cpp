@@ -9,6 +9,7 @@
 #include "kinematics/ModeleInverse.h"
 #include "session/Activite.h"
 #include "session/motion/DeplacerAxes.h"
+#include "session/motion/MouvementDroit.h"
 #include "session/motion/SignalerReponse.h"
 #include "session/program/LigneProgramme.h"
 #include "session/program/SuiviOrientation.h"
@@ -160,9 +161,16 @@ std::optional<FinExecution> Execution::Cartesien(const LigneDecodee& decodee, Co
     const ReponseModele r = ResoudreDestination(etat_.robot, point, o, ihm_.Configuration(), resultat_);
     SignalerReponse(ihm_, etat_.robot, r);
     if (r.resolution != Resolution::Atteinte) return Inaccessible(r.resolution);
-    for (int k = 1; k <= nbAxes_; ++k) etat_.PositionCible[k] = resultat_[k];
+    ValeursAxes cible = etat_.PositionCible;
+    for (int k = 1; k <= nbAxes_; ++k) cible[k] = resultat_[k];
+    const bool courte = code == MOVESV || code == MOVESA;
+    const bool droite = courte && etat_.LigneDroite;
+    if (droite && !PreparerLigneDroite(etat_, ihm_, cible, ihm_.Configuration(), poses_, longueur_)) {
+        return Inaccessible(Resolution::Refusee);
+    }
+    etat_.PositionCible = cible;
     compte.cibleFixee = true;
-    return Deplacer(code == MOVESV || code == MOVESA ? Allure::Courte : Allure::Normale, compte.numero);
+    return Deplacer(courte ? Allure::Courte : Allure::Normale, compte.numero, droite);
 }
 
 // The run ends after this line, as on a stop request.
@@ -175,14 +183,14 @@ std::optional<FinExecution> Execution::Inaccessible(Resolution r) {
     return std::nullopt;
 }
 
-std::optional<FinExecution> Execution::Deplacer(Allure allure, int numero) {
+std::optional<FinExecution> Execution::Deplacer(Allure allure, int numero, bool droite) {
     for (int k = 1; k <= etat_.robot.NB_axe; ++k) {
         etat_.PositionDepart[k] = etat_.robot.Elt(k).Valeur;
     }
     bool joue = false;
     {
         LigneControlee ligne(etat_.collisions, numero + 1);
-        joue = DeplacerAxes(etat_, ihm_, allure);
+        joue = droite ? DeplacerLigneDroite(etat_, ihm_, poses_, longueur_) : DeplacerAxes(etat_, ihm_, allure);
     }
     if (!joue) {
         if (etat_.Arret) return FinExecution::Arret;

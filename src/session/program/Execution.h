@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kinematics/ReponseModele.h"
 #include "kinematics/ValeursAxes.h"
@@ -86,7 +87,8 @@ private:
     std::optional<FinExecution> Articulaire(const LigneDecodee& decodee, CompteRenduLigne& compte);
     std::optional<FinExecution> Cartesien(const LigneDecodee& decodee, CompteRenduLigne& compte);
     std::optional<FinExecution> Inaccessible(Resolution r);
-    std::optional<FinExecution> Deplacer(Allure allure, int numero);
+    // droite: the straight line whose steps poses_ holds.
+    std::optional<FinExecution> Deplacer(Allure allure, int numero, bool droite = false);
     std::optional<FinExecution> Pause();
     std::optional<FinExecution> Vitesse(double pourcent);
 
@@ -98,6 +100,8 @@ private:
     ArgumentsLigne arguments_{};
     SuiviOrientation orientation_;
     ValeursAxes resultat_{};
+    std::vector<ValeursAxes> poses_;  // the steps of the straight line under way
+    double longueur_ = 0;             // and its length
     FinExecution finSurArret_ = FinExecution::Arret;
 };
 

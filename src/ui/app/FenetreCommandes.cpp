@@ -5,15 +5,16 @@
 #include <QWindow>
 
 #include "session/Collisions.h"
+#include "session/motion/MouvementDroit.h"
 #include "session/view/Navigation.h"
 #include "ui/app/APropos.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/ImportUrdf.h"
 #include "ui/cell/DialogueCellule.h"
 #include "ui/chooser/PreVisu.h"
+#include "ui/commun/FinSaisie.h"
 #include "ui/program/EditeurProgramme.h"
 #include "ui/program/FenetreCourbes.h"
-#include "ui/commun/FinSaisie.h"
 #include "ui/program/PanneauCommandes.h"
 #include "ui/view/PanneauAffichage.h"
 #include "ui/view/VueGL.h"
@@ -44,6 +45,12 @@ void FenetrePrincipale::ConnecterMenus() {
             EcrireLog("Collisions non enregistré : écriture impossible de " + etat_.FichierSettings(), VoyantRouge);
         }
         Pic_Paint();
+    });
+    menu(m.programme.mnuLigneDroite, [this](bool coche) {
+        etat_.LigneDroite = coche;
+        if (!EnregistrerLigneDroite(etat_)) {
+            EcrireLog("Ligne droite non enregistré : écriture impossible de " + etat_.FichierSettings(), VoyantRouge);
+        }
     });
     menu(m.mnuMarge, [this] { DemanderMarge(); });
     menu(m.mnuCellule, [this] { cellule_->Ouvrir(); });
@@ -83,8 +90,8 @@ void FenetrePrincipale::ConnecterMenus() {
 void FenetrePrincipale::DemanderMarge() {
     constexpr double kMargeMax = 10000;  // mm: far beyond any sample cell
     bool accepte = false;
-    const double marge = QInputDialog::getDouble(this, "Distance de sécurité", "Distance de sécurité (mm) :",
-                                                 etat_.collisions.marge, 0, kMargeMax, 2, &accepte);
+    const double marge = QInputDialog::getDouble(
+        this, "Distance de sécurité", "Distance de sécurité (mm) :", etat_.collisions.marge, 0, kMargeMax, 2, &accepte);
     if (!accepte) return;
     etat_.collisions.marge = marge;
     if (!EnregistrerMarge(etat_)) {

@@ -9,6 +9,7 @@
 #include "session/Demarrage.h"
 #include "session/ReglageTempsReel.h"
 #include "session/chooser/ChoixRobot.h"
+#include "session/motion/MouvementDroit.h"
 #include "ui/app/Accueil.h"
 #include "ui/app/FenetrePrincipale.h"
 #include "ui/app/InitRobot.h"
@@ -49,6 +50,8 @@ void FenetrePrincipale::Charger() {
     menus_.mnuCollisions->setChecked(etat_.collisions.actif);
     etat_.TempsReel = TempsReelEnregistre(etat_);
     simulation_->ChkTempsReel->setChecked(etat_.TempsReel);
+    etat_.LigneDroite = LigneDroiteEnregistree(etat_);
+    menus_.programme.mnuLigneDroite->setChecked(etat_.LigneDroite);
     const std::string fichier = FichierRobotDemarrage(etat_, *this);
     // Over the empty window, keeping the log's reason; the robot is set up when it closes.
     if (fichier.empty() || !ChargerRobotCourant(fichier)) previsu_->Ouvrir(false);

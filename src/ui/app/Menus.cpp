@@ -57,6 +57,7 @@ ActionsMenus CreerMenus(QMenuBar* barre) {
           {"Pas à pas", "mnuPasAPas", &p.mnuPasAPas},
           {"Vérifier le programme", "mnuVerifier", &p.mnuVerifier},
           {"Courbes des axes", "mnuCourbes", &p.mnuCourbes},
+          {"Mouvements S en ligne droite", "mnuLigneDroite", &p.mnuLigneDroite, true, true},
           {nullptr},
           {"Insérer MOVEJ (position actuelle)", "mnuInsererMOVEJ", &p.mnuInsererMOVEJ},
           {"Insérer MOVEA (position actuelle)", "mnuInsererMOVEA", &p.mnuInsererMOVEA}});

@@ -16,6 +16,7 @@ struct MenusProgramme {
     QAction* mnuPasAPas = nullptr;
     QAction* mnuExecuterCurseur = nullptr;
     QAction* mnuCourbes = nullptr;  // "&Simulation": the curves of the last run or check
+    QAction* mnuLigneDroite = nullptr;  // checkable: MOVESV and MOVESA in a straight line
 };
 
 }  // namespace tarvel

@@ -9,7 +9,6 @@ void Chronologie::Commencer() {
     instant = 0;
     enregistrement = true;
     mouvements.clear();
-    omis = 0;
     enCours_ = Place::Aucune;
 }
 
@@ -22,7 +21,6 @@ void Chronologie::Terminer() {
 void Chronologie::Oublier() {
     instant = 0;
     mouvements.clear();
-    omis = 0;
 }
 
 void Chronologie::NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible,
@@ -36,7 +34,6 @@ void Chronologie::NoterDebut(const ProfilMouvement& profil, const ValeursAxes& d
         mouvements.push_back(m);
         enCours_ = Place::Liste;
     } else {
-        if (courbes) ++omis;
         dernier_ = m;
         enCours_ = Place::Dernier;
     }

@@ -37,7 +37,6 @@ struct Chronologie {
     // of any length keeps to constant memory.
     bool courbes = true;
     std::vector<MouvementChronometre> mouvements;
-    std::size_t omis = 0;  // moves past kMouvementsMax
 
     // Time 0, speed 100 %, no moves, recording.
     void Commencer();

@@ -37,12 +37,6 @@ bool Rotatif(const urdf::Joint& j) {
     return j.type == urdf::Joint::REVOLUTE || j.type == urdf::Joint::CONTINUOUS;
 }
 
-std::string TexteVecteur(const Vecteur& v) {
-    std::string s = TexteNombre(v.x);
-    s.insert(0, 1, '(');
-    return s + ", " + TexteNombre(v.y) + ", " + TexteNombre(v.z) + ")";
-}
-
 // +-1 along one base axis, or nothing.
 std::optional<Vecteur> AxeDeBase(const Vecteur& v) {
     const double c[3] = {v.x, v.y, v.z};
@@ -192,19 +186,10 @@ private:
         }
         Element e;
         const Vecteur axe = AxeZero(j);
-        if (Rotatif(j)) {
-            std::optional<Vecteur> base = AxeDeBase(axe);
-            if (!base) {
-                throw RefusImport("l'articulation " + j.name + " tourne autour de " + TexteVecteur(axe) +
-                                  " dans la position zéro : seuls les axes parallèles à x, y ou z du socle sont "
-                                  "pris en charge");
-            }
-            e.vecteur = *base;
-            e.Type_axe = AxeRotatif;
-        } else {
-            e.vecteur = SansBruit(axe);
-            e.Type_axe = AxeLineaire;
-        }
+        // A rotary axis along x, y or z of the base is stored exactly so, so
+        // that the closed-form turns apply; any other keeps its unit direction.
+        e.vecteur = Rotatif(j) ? AxeDeBase(axe).value_or(SansBruit(axe)) : SansBruit(axe);
+        e.Type_axe = Rotatif(j) ? AxeRotatif : AxeLineaire;
         if (j.mimic) Calcule(j, e);
         const Limites l = LimitesAxe(j);
         e.Mini_axe = l.mini;

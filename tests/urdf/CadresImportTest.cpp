@@ -45,7 +45,8 @@ std::string Dossier(const std::string& chemin) {
 std::vector<Cas> LesCas() {
     return {{"scara", Fichier(essai::kScara), Dossier(essai::kScara), "", 4, 5, 0},
             {"bras_deporte", Fichier(essai::kBrasDeporte), Dossier(essai::kBrasDeporte), "", 6, 9, 1},
-            {"bras_calcule", essai::kBrasCalcule, "/", "pointe", 4, 9, 1}};
+            {"bras_calcule", essai::kBrasCalcule, "/", "pointe", 4, 9, 1},
+            {"bras_incline", essai::kBrasIncline, "/", "", 6, 7, 0}};
 }
 
 // The joint whose child link an element carries as its own.
@@ -120,6 +121,16 @@ Transfo DepuisElement(const Repere& element, const Repere& elementZero, const Tr
 
 void PrintTo(const Cas& c, std::ostream* os) {
     *os << c.nom;
+}
+
+// An axis tilted from x, y and z keeps its unit direction at the zero pose:
+// the base's axis mounted at 30 degrees about x.
+TEST(CadresImportIncline, UnAxeInclineGardeSaDirection) {
+    const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(essai::kBrasIncline);
+    const Robot robot = ConvertirUrdf(*m, "/", {}).robot;
+    EXPECT_EQ(robot.Type, 4);
+    ProcheVecteur(robot.Elt(1).vecteur, {0, -0.5, std::sqrt(3.0) / 2}, 1e-15, "axe 1");
+    EXPECT_EQ(robot.Elt(1).Type_axe, AxeRotatif);
 }
 
 class CadresImport : public ::testing::TestWithParam<Cas> {};

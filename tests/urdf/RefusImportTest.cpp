@@ -85,12 +85,6 @@ std::vector<Refus> LesRefus() {
          "",
          {"suiveur", "absente", "n'existe pas"}},
         {"huit_axes", Robot(Serie(8)), "", {"j8", "au plus 7 axes"}},
-        {"axe_penche",
-         Robot(
-             Lien("a") + Lien("b") +
-             Articulation("oblique", "revolute", "a", "b", "<origin rpy=\"0.3 0 0\"/><axis xyz=\"0 0 1\"/>" + kLimite)),
-         "",
-         {"oblique", "tourne autour", "x, y ou z"}},
         {"lien_atteint_deux_fois",
          Robot(deux + Lien("c") + Tourne("j3", "l2", "c") + Articulation("retour", "fixed", "l0", "c")),
          "",

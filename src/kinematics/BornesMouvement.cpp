@@ -32,13 +32,13 @@ public:
         if (e.Type_axe != AxeCalcule) return;
         double v = 0;
         PourChaqueSource(robot_, e, [&](double, int n) { v += S(n); });
-        S(i) = v;
+        S(i) = std::fabs(e.Facteur_calcul) * v;
     }
 
     void Associe(int a) {
         if (!Existe(robot_, a)) return;
         const int e = robot_.Elt(a).Equivalence_Axe;
-        if (e != 0 && Existe(robot_, e)) S(a) = S(e);
+        if (e != 0 && Existe(robot_, e)) S(a) = std::fabs(robot_.Elt(a).Facteur_calcul) * S(e);
     }
 
     void Verin(int j) {

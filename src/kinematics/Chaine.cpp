@@ -55,7 +55,7 @@ double ValeurAxeCalcule(const Robot& robot, const Element& element) {
         if (c == 0 || n > robot.DernierElement()) continue;
         valeur += (c / std::fabs(c)) * robot.Elt(static_cast<int>(n)).Valeur;
     }
-    return valeur;
+    return ValeurSuivie(element, valeur);
 }
 
 RepereOutil CalculRepereOutil(Robot& robot) {

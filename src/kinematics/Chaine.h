@@ -13,7 +13,8 @@ namespace tarvel {
 
 // The value of a computed axis (Type_axe 5) from the current values: the sum
 // over its CalculAxe entries c of sign(c) times the Valeur of element |c|
-// (rounded, ties to even). An entry 0 or one naming no element adds nothing.
+// (rounded, ties to even), through ValeurSuivie. An entry 0 or one naming no
+// element adds nothing.
 double ValeurAxeCalcule(const Robot& robot, const Element& element);
 
 // The tool frame for the current values: the frame of element

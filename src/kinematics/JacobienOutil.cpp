@@ -67,7 +67,10 @@ struct Parcours {
             valeur += signe * Valeur(static_cast<int>(n), gk);
             for (int f = 0; f < axes.n; ++f) g[f] += signe * gk[f];
         }
-        return valeur;
+        if (e.Facteur_calcul != 1) {
+            for (int f = 0; f < axes.n; ++f) g[f] *= e.Facteur_calcul;
+        }
+        return ValeurSuivie(e, valeur);
     }
 
     // The turn's rate is axe in m's frame: |axe| about its direction.

@@ -368,7 +368,7 @@ void Ecrire(const Probleme& pb, const ValeursLibres& q, ValeursAxes& resultat) {
             if (c == 0 || n > r.DernierElement()) continue;
             s += (c / std::fabs(c)) * (n <= r.NB_axe ? v[static_cast<int>(n)] : r.Elt(static_cast<int>(n)).Valeur);
         }
-        v[k] = s;
+        v[k] = ValeurSuivie(e, s);
     }
     resultat = v;
 }

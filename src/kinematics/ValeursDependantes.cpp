@@ -25,13 +25,13 @@ public:
         if (e.Type_axe != AxeCalcule) return;
         double v = 0;
         PourChaqueSource(robot_, e, [&](double signe, int n) { v += signe * valeur_(n); });
-        valeur_(i) = v;
+        valeur_(i) = ValeurSuivie(e, v);
     }
 
     void Associe(int a) {
         if (!Existe(a)) return;
         const int e = robot_.Elt(a).Equivalence_Axe;
-        if (e != 0 && Existe(e)) valeur_(a) = valeur_(e);
+        if (e != 0 && Existe(e)) valeur_(a) = ValeurSuivie(robot_.Elt(a), valeur_(e));
     }
 
     void Verin(int j) {

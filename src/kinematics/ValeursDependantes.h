@@ -44,7 +44,7 @@ void ParcourirDependances(const Robot& robot, Visiteur& visiteur) {
 
 // Walks elements 0 to Element_Principaux as the drawing does: each computed
 // axis gets ValeurAxeCalcule, each Element_Associe a with an Equivalence_Axe
-// e takes Valeur(e), each Connexion_Verin j with an Equivalence_Axe e takes
+// e takes ValeurSuivie(a, Valeur(e)), each Connexion_Verin j with an Equivalence_Axe e takes
 // CalculVerin(j, Valeur(e)) into elements j and j + 1. The computed axes are
 // first computed once in chain order, so that an element following a computed
 // axis placed later in the chain takes its new value. A step naming an index

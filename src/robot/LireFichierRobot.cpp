@@ -72,6 +72,17 @@ double LimiteAxe(const Lecteur& l, const std::string& section, const char* cle, 
     return v;
 }
 
+// An optional key that may be any finite number: its default when absent.
+double NombreFini(const Lecteur& l, const std::string& section, const char* cle, double defaut) {
+    const std::string texte = l.Texte(section, cle);
+    if (texte.find_first_not_of(" \t") == std::string::npos) return defaut;
+    const double v = Convertir(section, cle, [&] { return ConvertirStrict(texte); });
+    if (!std::isfinite(v)) {
+        throw ErreurTarvel(5, "[" + section + "] " + cle + " : " + TexteNombre(v) + " n'est pas un nombre fini");
+    }
+    return v;
+}
+
 Element LireElement(const Lecteur& l, int i) {
     std::string s = "Element" + std::to_string(i);
     Element e;
@@ -90,6 +101,8 @@ Element LireElement(const Lecteur& l, int i) {
     if (e.Type_axe == AxeCalcule) e.CalculAxe = ListeCalculAxe(l, s);
     e.Element_Associe = l.Int16(s, "Element_Associe");
     e.Equivalence_Axe = l.Int16(s, "Equivalence_Axe");
+    e.Facteur_calcul = NombreFini(l, s, "Facteur_calcul", 1);
+    e.Decalage_calcul = NombreFini(l, s, "Decalage_calcul", 0);
     e.Connexion_Verin = l.Int16(s, "Connexion_Verin");
     e.Origine = {l.Nombre(s, "Origine_X"), l.Nombre(s, "Origine_Y"), l.Nombre(s, "Origine_Z")};
     e.vecteur = {l.Nombre(s, "Vecteur_X"), l.Nombre(s, "Vecteur_Y"), l.Nombre(s, "Vecteur_Z")};

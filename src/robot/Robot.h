@@ -62,6 +62,10 @@ struct Element {
     Vecteur Origine;
     int16_t Type_axe = AxeFixe;
     std::vector<float> CalculAxe{0.0f};  // signed element indices at 1..k; entry 0 unused
+    // A computed axis takes Facteur_calcul times the sum CalculAxe names, plus
+    // Decalage_calcul; an associated element that much of its Equivalence_Axe.
+    double Facteur_calcul = 1;
+    double Decalage_calcul = 0;
     int16_t Element_Associe = 0;
     int16_t Connexion_Verin = 0;
     int16_t Equivalence_Axe = 0;
@@ -79,6 +83,13 @@ struct Element {
     PartitionPartagee Boites = PartitionVide();  // the workpiece's facet partition, node 0 the root
     Boite BoiteEnglobante;                       // set for the workpiece only
 };
+
+// What a computed axis or an associated element makes of the value it
+// follows; without a factor or an offset, that value itself.
+inline double ValeurSuivie(const Element& e, double suivie) {
+    if (e.Facteur_calcul == 1 && e.Decalage_calcul == 0) return suivie;
+    return e.Facteur_calcul * suivie + e.Decalage_calcul;
+}
 
 // Empties the element's mesh: counts 0, one zero vector in each array.
 inline void EffacerMaillage(Element& element) {

@@ -106,6 +106,7 @@ struct Plan {
     Triangles triangles;
     std::optional<CouleurRGB> couleur;
     bool bouche = false;  // a filler up to the jaws: no link, no mesh by design
+    int porteur = -1;     // a side element: the chain element it is drawn after
 };
 
 class Conversion {
@@ -117,6 +118,8 @@ public:
         PosesZero();
         Axes();
         Pince();
+        Outil();
+        Suiveurs();
         Figer();
         Distribuer();
         Placer();
@@ -223,7 +226,9 @@ private:
             throw RefusImport("l'articulation " + j.name + " imite " + maitre +
                               " : un axe calculé ne suit qu'un axe rotatif et doit être rotatif");
         }
-        const double signe = j.mimic->multiplier;
+        // The entries carry the multiplier's sign, the factor its size, so
+        // that a mimic by +-1 is written as it always was.
+        const double f = j.mimic->multiplier, signe = f < 0 ? -1 : 1;
         const int indice = static_cast<int>(k - plans_.begin());
         const Element& m = k->element;
         e.Type_axe = AxeCalcule;
@@ -231,9 +236,13 @@ private:
         if (m.Type_axe == AxeCalcule) {
             for (std::size_t c = 1; c < m.CalculAxe.size(); ++c)
                 e.CalculAxe.push_back(static_cast<float>(signe * m.CalculAxe[c]));
+            e.Facteur_calcul = std::fabs(f) * m.Facteur_calcul;
+            e.Decalage_calcul = f * m.Decalage_calcul;
         } else {
             e.CalculAxe.push_back(static_cast<float>(signe * indice));
+            e.Facteur_calcul = std::fabs(f);
         }
+        e.Decalage_calcul += j.mimic->offset * kDegresParRadian;
     }
 
     std::string LienEnfant(const std::string& articulation) const {
@@ -252,8 +261,11 @@ private:
         return std::nullopt;
     }
 
+    // The second jaw turns by the multiplier times the first's value; an
+    // offset has no place in the robot file's jaws.
     bool PinceValide(const PaireMachoires& p) const {
         if (enChaine_.count(p.maitre->name) || enChaine_.count(p.mime->name)) return false;
+        if (p.mime->mimic->offset != 0) return false;
         if (Rotatif(*p.maitre) != Rotatif(*p.mime)) return false;
         for (const auto& j : {p.maitre, p.mime}) {
             std::optional<std::string> a = AttacheRigide(j->parent_link_name);
@@ -323,13 +335,65 @@ private:
         return v == 0 ? "zéro" : TexteNombre(EnUnites(j, v)) + (Rotatif(j) ? " degrés" : " mm");
     }
 
-    // Every link not yet handed out joins the element of the link it hangs
-    // from; the tool takes the chain's links after the last axis.
-    void Distribuer() {
+    // The tool takes the chain's links after the last axis.
+    void Outil() {
         Element outil;
         outil.Nom = "Outil";
         plans_.push_back(Plan{std::move(outil), zero_[chaine_.pointe].Pt, {}, std::nullopt});
-        for (const std::string& l : liensOutil_) Attribuer(l, Dernier());
+        outil_ = Dernier();
+        for (const std::string& l : liensOutil_) Attribuer(l, outil_);
+    }
+
+    // A rotary joint off the chain that imitates an axis, on a link fixed to
+    // an axis's element (a balancing cylinder), becomes an element of its own
+    // drawn after that axis's, turning with the axis by the mimic's
+    // multiplier and offset; one such element per axis.
+    void Suiveurs() {
+        for (const urdf::LinkConstSharedPtr& l : OrdreLargeur()) {
+            const urdf::JointConstSharedPtr& j = l->parent_joint;
+            if (!j || !j->mimic || !Rotatif(*j) || enChaine_.count(j->name) || r_.elementDuLien.count(l->name))
+                continue;
+            const std::optional<int> maitre = AxeMaitre(*j);
+            const std::optional<std::string> attache = AttacheRigide(j->parent_link_name);
+            if (!maitre || !attache) continue;
+            const int porteur = r_.elementDuLien.at(*attache);
+            Element& p = plans_[static_cast<std::size_t>(porteur)].element;
+            if (porteur > nbAxes_ || p.Element_Associe != 0) continue;
+            p.Element_Associe = static_cast<int16_t>(plans_.size());
+            Suiveur(*j, *maitre, porteur);
+        }
+    }
+
+    // The axis element whose joint j imitates, if it is one.
+    std::optional<int> AxeMaitre(const urdf::Joint& j) const {
+        const auto m = r_.elementDuLien.find(LienEnfant(j.mimic->joint_name));
+        if (!enChaine_.count(j.mimic->joint_name) || m == r_.elementDuLien.end() || m->second < 1 ||
+            m->second > nbAxes_)
+            return std::nullopt;
+        return m->second;
+    }
+
+    void Suiveur(const urdf::Joint& j, int maitre, int porteur) {
+        Element e;
+        e.Type_axe = AxeRotatifSeul;
+        const Vecteur axe = AxeZero(j);
+        e.vecteur = AxeDeBase(axe).value_or(SansBruit(axe));
+        e.Equivalence_Axe = static_cast<int16_t>(maitre);
+        const bool lineaire = !Rotatif(*modele_.getJoint(j.mimic->joint_name));
+        e.Facteur_calcul = j.mimic->multiplier * (lineaire ? kDegresParRadian / kMillimetresParMetre : 1);
+        e.Decalage_calcul = j.mimic->offset * kDegresParRadian;
+        const Limites l = LimitesAxe(j);
+        e.Mini_axe = l.mini;
+        e.Maxi_axe = l.maxi;
+        Nouveau(j.child_link_name, std::move(e));
+        plans_.back().porteur = porteur;
+        r_.notes.push_back("articulation " + j.name + " hors de la chaîne : élément " + std::to_string(Dernier()) +
+                           ", qui suit l'axe " + std::to_string(maitre) + " (" + j.mimic->joint_name + ")");
+    }
+
+    // Every link not yet handed out joins the element of the link it hangs
+    // from.
+    void Distribuer() {
         for (const urdf::LinkConstSharedPtr& l : OrdreLargeur()) {
             if (r_.elementDuLien.count(l->name)) continue;
             const urdf::Joint& j = *l->parent_joint;
@@ -356,16 +420,22 @@ private:
     // axis, nothing the chain walks leaves a frame of its own: the fillers,
     // a sliding jaw (its frame kept at the last axis's point) and a turning
     // jaw (which leaves nothing behind it) all start from the last axis's
-    // point, and so does the tool.
+    // point, and so does the tool. A side element starts from the point of
+    // the axis it is drawn after.
     void Placer() {
         const Vecteur pointAxes = plans_[static_cast<std::size_t>(nbAxes_)].point;
         for (std::size_t i = 1; i < plans_.size(); ++i) {
             Plan& p = plans_[i];
+            if (p.porteur >= 0) {
+                p.element.Origine =
+                    SansBruit(DifferenceVecteurs(p.point, plans_[static_cast<std::size_t>(p.porteur)].point));
+                continue;
+            }
             if (static_cast<int>(i) <= nbAxes_) {
                 p.element.Origine = SansBruit(DifferenceVecteurs(p.point, plans_[i - 1].point));
                 continue;
             }
-            if (p.element.Type_axe != AxeRotatifSeul && i + 1 < plans_.size()) p.point = pointAxes;
+            if (p.element.Type_axe != AxeRotatifSeul && static_cast<int>(i) < outil_) p.point = pointAxes;
             p.element.Origine = SansBruit(DifferenceVecteurs(p.point, pointAxes));
         }
     }
@@ -449,7 +519,7 @@ private:
             e.Fichier = FichierUnique(r_.nomFichiers + "_" + NomSur(e.Nom), fichiers);
             robot.Elements.push_back(std::move(e));
         }
-        robot.Element_Principaux = static_cast<int16_t>(robot.DernierElement());
+        robot.Element_Principaux = static_cast<int16_t>(outil_);
         robot.CollisionIgnorer = PairesReliees();
         ChoisirVue(r_);
         return std::move(r_);
@@ -487,6 +557,7 @@ private:
     std::optional<PaireMachoires> pince_;
     std::map<std::string, double> figees_;  // the frozen joints' values, in radians or metres
     int nbAxes_ = 0;
+    int outil_ = 0;  // the tool's element; the side elements come after it
     RobotImporte r_;
 };
 

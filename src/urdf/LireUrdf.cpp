@@ -72,11 +72,6 @@ void VerifierMimique(const urdf::ModelInterface& modele, const urdf::Joint& j) {
     if (!modele.getJoint(m.joint_name)) {
         throw RefusImport("l'articulation " + j.name + " imite " + m.joint_name + ", qui n'existe pas");
     }
-    if (std::fabs(m.multiplier) != 1 || m.offset != 0) {
-        throw RefusImport("l'articulation " + j.name + " imite " + m.joint_name + " avec le multiplicateur " +
-                          std::to_string(m.multiplier) + " et le décalage " + std::to_string(m.offset) +
-                          " : seuls +1 et -1 sans décalage sont pris en charge");
-    }
 }
 
 void VerifierArticulations(const urdf::ModelInterface& modele) {

@@ -91,6 +91,8 @@ void SectionElement(Texte& t, const Element& e, int i, bool axe) {
     if (axe) t.Nombre("Vitesse_axe", e.Vitesse_axe);
     t.Entier("Element_Associe", e.Element_Associe);
     t.Entier("Equivalence_Axe", e.Equivalence_Axe);
+    if (e.Facteur_calcul != 1) t.Nombre("Facteur_calcul", e.Facteur_calcul);
+    if (e.Decalage_calcul != 0) t.Nombre("Decalage_calcul", e.Decalage_calcul);
     t.Entier("Connexion_Verin", e.Connexion_Verin);
     t.Triple("Origine", e.Origine);
     t.Triple("Vecteur", e.vecteur);

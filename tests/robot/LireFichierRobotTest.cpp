@@ -3,6 +3,7 @@
 #include "DossierTemporaire.h"
 #include "IhmEnregistreur.h"
 #include "base/Erreurs.h"
+#include "kinematics/ValeursDependantes.h"
 #include "robot/LireFichierRobot.h"
 #include "session/LectureRobot.h"
 
@@ -69,6 +70,25 @@ TEST_F(LireFichierRobotTest, ElementColoursValuesAndComputedAxes) {
     EXPECT_EQ(e[3].Origine.x, 10);
     EXPECT_EQ(e[3].vecteur.z, 1);
     EXPECT_EQ(e[4].CalculAxe, std::vector<float>{0});
+}
+
+// A computed axis and an associated element follow by a factor and an
+// offset when the file gives them, else by 1 and 0.
+TEST_F(LireFichierRobotTest, FactorAndOffsetOfWhatFollowsTheAxes) {
+    const DefinitionRobot d = Lire(
+        "[Robot]\nElement=3\nElement_Principaux=2\n[Element1]\nType_axe=1\nElement_Associe=3\n[Element2]\nType_axe="
+        "5\nCalculAxe=1\n"
+        "Facteur_calcul=-0.25\nDecalage_calcul=5.5\n[Element3]\nType_axe=4\nEquivalence_Axe=1\nFacteur_calcul=0.15\n");
+    const auto& e = d.robot.Elements;
+    EXPECT_EQ(e[1].Facteur_calcul, 1);
+    EXPECT_EQ(e[1].Decalage_calcul, 0);
+    EXPECT_EQ(e[2].Facteur_calcul, -0.25);
+    EXPECT_EQ(e[2].Decalage_calcul, 5.5);
+    Robot r = d.robot;
+    r.Elt(1).Valeur = 40;
+    ActualiserValeursDependantes(r);
+    EXPECT_EQ(r.Elt(2).Valeur, -4.5);
+    EXPECT_DOUBLE_EQ(r.Elt(3).Valeur, 6);
 }
 
 // Without the keys, an axis moves as a mid-size arm's: a linear axis in
@@ -170,6 +190,8 @@ TEST_F(LireFichierRobotTest, ConversionErrorsNameTheirKey) {
         {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=vite\n", "[Element1] Vitesse_axe : Type incompatible"},
         {"[Robot]\nElement=1\n[Element1]\nVitesse_axe=1e999\n", "[Element1] Vitesse_axe"},
         {"[Robot]\nElement=2\n[Element2]\nAcceleration_axe=-1\n", "[Element2] Acceleration_axe : -1 n'est pas"},
+        {"[Robot]\nElement=2\n[Element2]\nFacteur_calcul=1e999\n", "[Element2] Facteur_calcul"},
+        {"[Robot]\nElement=2\n[Element2]\nDecalage_calcul=un peu\n", "[Element2] Decalage_calcul : Type incompatible"},
         {"[Robot]\nElement=2\n[Element2]\nAcceleration_axe=12 mm\n", "[Element2] Acceleration_axe : Type incompatible"},
         {"[Robot]\nElement=1\nVitesse_lineaire=0\n", "[Robot] Vitesse_lineaire : 0 n'est pas une valeur positive"},
         {"[Robot]\nElement=1\nAcceleration_lineaire=vite\n", "[Robot] Acceleration_lineaire : Type incompatible"},

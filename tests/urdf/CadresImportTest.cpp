@@ -49,6 +49,7 @@ std::vector<Cas> LesCas() {
             {"bras_deporte", Fichier(essai::kBrasDeporte), Dossier(essai::kBrasDeporte), "", 6, 9, 1},
             {"bras_calcule", essai::kBrasCalcule, "/", "pointe", 4, 9, 1},
             {"bras_incline", essai::kBrasIncline, "/", "", 6, 7, 0, {}},
+            {"bras_equilibre", essai::kBrasEquilibre, "/", "", 4, 7, 0, {}},
             {"portique", essai::kPortique, "/", "outil1", 4, 5, 0, {{"z2", -1.005}, {"a2", 0.5235987755982988}}}};
 }
 
@@ -110,15 +111,20 @@ Configuration Tirer(std::mt19937& g, const urdf::ModelInterface& m, const Robot&
     return c;
 }
 
+// v given in the outer frame, in m's axes.
+Vecteur DansRepere(const Repere& m, const Vecteur& v) {
+    return {ProduitScalaire(m.Vx, v), ProduitScalaire(m.Vy, v), ProduitScalaire(m.Vz, v)};
+}
+
 // The link's frame at q, from the element that carries it: the element's
-// placement, then the link's fixed offset at the zero pose.
+// placement, then the link's fixed offset from the element at the zero pose.
 Transfo DepuisElement(const Repere& element, const Repere& elementZero, const Transfo& lienZero) {
     Transfo t;
-    const Vecteur decalage = DifferenceVecteurs(Mm(lienZero.t), elementZero.Pt);
+    const Vecteur decalage = DansRepere(elementZero, DifferenceVecteurs(Mm(lienZero.t), elementZero.Pt));
     const Vecteur p = Point(element, decalage);
     t.t = {p.x, p.y, p.z};
     for (int c = 0; c < 3; ++c) {
-        const Vecteur v = Direction(element, Colonne(lienZero, c));
+        const Vecteur v = Direction(element, DansRepere(elementZero, Colonne(lienZero, c)));
         t.r[0][c] = v.x, t.r[1][c] = v.y, t.r[2][c] = v.z;
     }
     return t;
@@ -148,20 +154,22 @@ TEST_P(CadresImport, ChaqueLienEtLaPointeSuiventLeModeleUrdf) {
     ASSERT_EQ(robot.NB_axe, cas.nbAxes);
     ASSERT_EQ(robot.DernierElement(), cas.dernier);
     ASSERT_EQ(robot.Pince, cas.pince);
-    ASSERT_EQ(robot.Element_Principaux, cas.dernier);
+    const std::string pointe = cas.pointe.empty() ? "outil" : cas.pointe;
+    ASSERT_EQ(robot.Element_Principaux, importe.elementDuLien.at(pointe));
     ASSERT_EQ(importe.elementDuLien.size(), m->links_.size());
 
     PlacementsRobot zero;
     PlacerElements(robot, std::vector<double>(robot.Elements.size(), 0), zero);
-    // At the zero pose every element's frame is a pure translation.
+    // At the zero pose every element's frame is a pure translation, but for
+    // a side element that turns by an offset of its own.
     for (int i = 0; i <= robot.DernierElement(); ++i) {
         const Repere& z = zero.maillage[static_cast<std::size_t>(i)];
         ASSERT_TRUE(zero.dessine[static_cast<std::size_t>(i)]) << "element " << i;
+        if (robot.Elt(i).Decalage_calcul != 0) continue;
         ProcheVecteur(z.Vx, {1, 0, 0}, kToleranceAxes, "Vx of element " + std::to_string(i));
         ProcheVecteur(z.Vy, {0, 1, 0}, kToleranceAxes, "Vy of element " + std::to_string(i));
     }
     const auto cadresZero = CadresLiens(*m, cas.figees);
-    const std::string pointe = cas.pointe.empty() ? "outil" : cas.pointe;
 
     std::mt19937 g(20261214);
     PlacementsRobot p;

@@ -76,6 +76,10 @@ TEST_P(EcritureImport, LeFichierEtLesMaillagesSeRelisentCommeLaConversion) {
         MemeVecteur(e.vecteur, a.vecteur, quoi);
         EXPECT_EQ(e.Type_axe, a.Type_axe) << quoi;
         EXPECT_EQ(e.CalculAxe, a.CalculAxe) << quoi;
+        EXPECT_EQ(e.Facteur_calcul, a.Facteur_calcul) << quoi;
+        EXPECT_EQ(e.Decalage_calcul, a.Decalage_calcul) << quoi;
+        EXPECT_EQ(e.Element_Associe, a.Element_Associe) << quoi;
+        EXPECT_EQ(e.Equivalence_Axe, a.Equivalence_Axe) << quoi;
         EXPECT_EQ(e.Mini_axe, a.Mini_axe) << quoi;
         EXPECT_EQ(e.Maxi_axe, a.Maxi_axe) << quoi;
         EXPECT_EQ(e.Valeur_Base, a.Valeur_Base) << quoi;
@@ -122,7 +126,8 @@ TEST(EcritureImport, AxisSpeedsComeFromTheJointsLimits) {
 INSTANTIATE_TEST_SUITE_P(Robots, EcritureImport,
                          ::testing::Values(Relu{"scara", essai::kScara, ""},
                                            Relu{"bras_deporte", essai::kBrasDeporte, ""},
-                                           Relu{"bras_calcule", essai::kBrasCalcule, "pointe"}),
+                                           Relu{"bras_calcule", essai::kBrasCalcule, "pointe"},
+                                           Relu{"bras_equilibre", essai::kBrasEquilibre, ""}),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(EcritureImport, UnRobotDejaLaEstRefuseSansRemplacerEtNEstPasListeDeuxFois) {

@@ -85,16 +85,19 @@ TEST_P(PointeDevinee, SeulesLesFeuillesOuMeneUnAxePropreSontProposees) {
 INSTANTIATE_TEST_SUITE_P(Cas, PointeDevinee, ::testing::ValuesIn(LesCas()),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// Imported without --pointe: the six axes up to tool0, the frame "base" and
-// the cylinder with the elements they hang from, the tool at tool0.
+// Imported without --pointe: the six axes up to tool0, the frame "base" with
+// the root, the tool at tool0, and the cylinder, which imitates joint_2, an
+// element of its own after the tool, drawn after link_1's, its rod in it.
 TEST(PointeDevinee, LeBrasIndustrielSImporteSansPointe) {
     const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(essai::kBrasIndustriel);
     const RobotImporte r = ConvertirUrdf(*m, "/", {});
     EXPECT_EQ(r.robot.NB_axe, 6);
     EXPECT_EQ(r.robot.Pince, 0);
-    EXPECT_EQ(r.elementDuLien.at("tool0"), r.robot.DernierElement());
+    EXPECT_EQ(r.elementDuLien.at("tool0"), r.robot.Element_Principaux);
     EXPECT_EQ(r.elementDuLien.at("base"), 0);
-    EXPECT_EQ(r.elementDuLien.at("tige"), 1);
+    EXPECT_EQ(r.elementDuLien.at("cylindre"), r.robot.Element_Principaux + 1);
+    EXPECT_EQ(r.elementDuLien.at("tige"), r.robot.Element_Principaux + 1);
+    EXPECT_EQ(r.robot.Elt(1).Element_Associe, r.robot.Element_Principaux + 1);
 }
 
 }  // namespace

@@ -154,4 +154,34 @@ inline const std::string kPortique = R"(<?xml version="1.0"?>
 </robot>
 )";
 
+// Four axes, the fourth imitating the third by 0.5 (a computed axis with a
+// factor); a balancing cylinder on the column turning with the shoulder by
+// -0.25, its piston on the arm by 0.15 and 0.1 rad more: side elements.
+inline const std::string kBrasEquilibre = R"(<?xml version="1.0"?>
+<robot name="bras équilibré">
+  <link name="socle"><visual><origin xyz="0 0 0.05"/><geometry><box size="0.4 0.4 0.1"/></geometry></visual></link>
+  <link name="colonne"><visual><origin xyz="0 0 0.15"/><geometry><box size="0.2 0.2 0.3"/></geometry></visual></link>
+  <link name="bras"><visual><origin xyz="0 0 0.25"/><geometry><box size="0.08 0.1 0.5"/></geometry></visual></link>
+  <link name="avant_bras"><visual><origin xyz="0.2 0 0"/><geometry><box size="0.4 0.08 0.08"/></geometry></visual></link>
+  <link name="poignet"><visual><origin xyz="0.05 0 0"/><geometry><cylinder radius="0.04" length="0.1"/></geometry></visual></link>
+  <link name="cylindre"><visual><origin xyz="0 0 0.12"/><geometry><cylinder radius="0.04" length="0.24"/></geometry></visual></link>
+  <link name="piston"><visual><origin xyz="0 0 -0.1"/><geometry><cylinder radius="0.02" length="0.2"/></geometry></visual></link>
+  <link name="outil"/>
+  <joint name="j1" type="revolute"><parent link="socle"/><child link="colonne"/><origin xyz="0 0 0.1"/>
+    <axis xyz="0 0 1"/><limit lower="-2.9" upper="2.9" effort="1" velocity="2"/></joint>
+  <joint name="j2" type="revolute"><parent link="colonne"/><child link="bras"/><origin xyz="0.1 0 0.3"/>
+    <axis xyz="0 1 0"/><limit lower="-1.2" upper="1.5" effort="1" velocity="2"/></joint>
+  <joint name="j3" type="revolute"><parent link="bras"/><child link="avant_bras"/><origin xyz="0 0 0.5"/>
+    <axis xyz="0 1 0"/><limit lower="-2" upper="1.2" effort="1" velocity="2"/></joint>
+  <joint name="j4" type="revolute"><parent link="avant_bras"/><child link="poignet"/><origin xyz="0.4 0 0"/>
+    <axis xyz="1 0 0"/><limit lower="-1" upper="1" effort="1" velocity="3"/><mimic joint="j3" multiplier="0.5"/></joint>
+  <joint name="fixe_outil" type="fixed"><parent link="poignet"/><child link="outil"/><origin xyz="0.1 0 0"/></joint>
+  <joint name="cylindre" type="revolute"><parent link="colonne"/><child link="cylindre"/><origin xyz="-0.15 0 0.1"/>
+    <axis xyz="0 1 0"/><limit lower="-1" upper="1" effort="1" velocity="1"/><mimic joint="j2" multiplier="-0.25"/></joint>
+  <joint name="piston" type="revolute"><parent link="bras"/><child link="piston"/><origin xyz="-0.05 0 0.25"/>
+    <axis xyz="0 1 0"/><limit lower="-1" upper="1" effort="1" velocity="1"/>
+    <mimic joint="j2" multiplier="0.15" offset="0.1"/></joint>
+</robot>
+)";
+
 }  // namespace tarvel::essai

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         Appel{"dossier_relatif_absent", essai::kScara + " --dossier ailleurs", 1,
               "Tarvel.ini introuvable dans @/ailleurs", "@"},
         Appel{"pointe_devinee", "INDUSTRIEL --dossier @", 0,
-              "robot « bras industriel » importé : 6 axes, 8 éléments\n"},
+              "robot « bras industriel » importé : 6 axes, 9 éléments\n"},
         Appel{"limite_hors_des_entiers", "LIMITE --pointe pointe --dossier @", 1,
               "les limites de l'articulation a1 (-1E+308 rad à 1E+308 rad) sortent des valeurs admises"}),
     [](const auto& info) { return std::string(info.param.nom); });

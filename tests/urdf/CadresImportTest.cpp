@@ -48,7 +48,7 @@ std::vector<Cas> LesCas() {
     return {{"scara", Fichier(essai::kScara), Dossier(essai::kScara), "", 4, 5, 0},
             {"bras_deporte", Fichier(essai::kBrasDeporte), Dossier(essai::kBrasDeporte), "", 6, 9, 1},
             {"bras_calcule", essai::kBrasCalcule, "/", "pointe", 4, 9, 1},
-            {"bras_incline", essai::kBrasIncline, "/", "", 6, 7, 0, {}},
+            {"bras_incline", Fichier(essai::kBrasIncline), "/", "", 6, 7, 0, {}},
             {"bras_equilibre", essai::kBrasEquilibre, "/", "", 4, 7, 0, {}},
             {"portique", essai::kPortique, "/", "outil1", 4, 5, 0, {{"z2", -1.005}, {"a2", 0.5235987755982988}}}};
 }
@@ -137,7 +137,7 @@ void PrintTo(const Cas& c, std::ostream* os) {
 // An axis tilted from x, y and z keeps its unit direction at the zero pose:
 // the base's axis mounted at 30 degrees about x.
 TEST(CadresImportIncline, UnAxeInclineGardeSaDirection) {
-    const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(essai::kBrasIncline);
+    const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(Fichier(essai::kBrasIncline));
     const Robot robot = ConvertirUrdf(*m, "/", {}).robot;
     EXPECT_EQ(robot.Type, 4);
     ProcheVecteur(robot.Elt(1).vecteur, {0, -0.5, std::sqrt(3.0) / 2}, 1e-15, "axe 1");

@@ -9,6 +9,9 @@ namespace tarvel::essai {
 
 inline const std::string kScara = std::string(TARVEL_DONNEES) + "/urdf/scara/scara.urdf";
 inline const std::string kBrasDeporte = std::string(TARVEL_DONNEES) + "/urdf/bras_deporte/urdf/bras_deporte.urdf";
+// Six axes on a base mounted at 30 degrees, the wrist's second axis at 60
+// degrees from the first: the axes are tilted from x, y and z of the base.
+inline const std::string kBrasIncline = std::string(TARVEL_DONNEES) + "/urdf/bras_incline/bras_incline.urdf";
 
 // Four chain axes, the third imitating the first with -1 (a computed axis);
 // jaws turning about tilted axes, the second imitating the first with -1; a
@@ -45,37 +48,6 @@ inline const std::string kBrasCalcule = R"(<?xml version="1.0"?>
   <joint name="charniere" type="revolute"><parent link="colonne"/><child link="volet"/><origin xyz="0.05 0 0.3"/>
     <axis xyz="0 0 1"/><limit lower="-1" upper="1" effort="1" velocity="1"/></joint>
   <joint name="fixe_pointe" type="fixed"><parent link="main"/><child link="pointe"/><origin xyz="0 0 0.09" rpy="0.1 0 0"/></joint>
-</robot>
-)";
-
-// Six axes on a base mounted at 30 degrees, its wrist's second axis at 60
-// degrees from the first: every rotary axis but the last is tilted from x, y
-// and z of the base at the zero pose.
-inline const std::string kBrasIncline = R"(<?xml version="1.0"?>
-<robot name="bras incliné">
-  <link name="socle"><visual><origin xyz="0 0 0.05"/><geometry><box size="0.3 0.3 0.1"/></geometry></visual></link>
-  <link name="embase"><visual><origin xyz="0 0 0.05"/><geometry><cylinder radius="0.1" length="0.1"/></geometry></visual></link>
-  <link name="epaule"><visual><origin xyz="0 0 0.1"/><geometry><box size="0.12 0.12 0.2"/></geometry></visual></link>
-  <link name="bras"><visual><origin xyz="0 0 0.15"/><geometry><box size="0.06 0.08 0.3"/></geometry></visual></link>
-  <link name="avant_bras"><visual><origin xyz="0.12 0 0.03"/><geometry><box size="0.24 0.06 0.06"/></geometry></visual></link>
-  <link name="poignet1"><visual><origin xyz="0.03 0 0"/><geometry><box size="0.06 0.05 0.05"/></geometry></visual></link>
-  <link name="poignet2"><visual><origin xyz="0.03 0.02 0"/><geometry><box size="0.06 0.04 0.04"/></geometry></visual></link>
-  <link name="flasque"><visual><origin xyz="0.01 0 0"/><geometry><cylinder radius="0.03" length="0.02"/></geometry></visual></link>
-  <link name="outil"/>
-  <joint name="montage" type="fixed"><parent link="socle"/><child link="embase"/><origin xyz="0 0 0.1" rpy="0.5235987755982988 0 0"/></joint>
-  <joint name="a1" type="revolute"><parent link="embase"/><child link="epaule"/><origin xyz="0 0 0.1"/>
-    <axis xyz="0 0 1"/><limit lower="-2.9" upper="2.9" effort="1" velocity="2"/></joint>
-  <joint name="a2" type="revolute"><parent link="epaule"/><child link="bras"/><origin xyz="0.05 0 0.2"/>
-    <axis xyz="0 1 0"/><limit lower="-1.5" upper="1.5" effort="1" velocity="2"/></joint>
-  <joint name="a3" type="revolute"><parent link="bras"/><child link="avant_bras"/><origin xyz="0 0 0.3"/>
-    <axis xyz="0 1 0"/><limit lower="-2" upper="1.2" effort="1" velocity="2"/></joint>
-  <joint name="a4" type="revolute"><parent link="avant_bras"/><child link="poignet1"/><origin xyz="0.25 0 0.03"/>
-    <axis xyz="1 0 0"/><limit lower="-3" upper="3" effort="1" velocity="3"/></joint>
-  <joint name="a5" type="revolute"><parent link="poignet1"/><child link="poignet2"/><origin xyz="0.06 0 0"/>
-    <axis xyz="0.5 0.8660254037844386 0"/><limit lower="-2" upper="2" effort="1" velocity="3"/></joint>
-  <joint name="a6" type="revolute"><parent link="poignet2"/><child link="flasque"/><origin xyz="0.06 0.03 0" rpy="0 0 -0.5235987755982988"/>
-    <axis xyz="1 0 0"/><limit lower="-3" upper="3" effort="1" velocity="4"/></joint>
-  <joint name="fixe_outil" type="fixed"><parent link="flasque"/><child link="outil"/><origin xyz="0.04 0 0"/></joint>
 </robot>
 )";
 

@@ -24,6 +24,7 @@
 #include "base/Conventions.h"
 #include "base/Ini.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/DestinationOutil.h"
 #include "kinematics/ValeursDependantes.h"
 #include "session/motion/DeplacerAxes.h"
 #include "session/program/Execution.h"
@@ -301,6 +302,33 @@ void PhotographierImports(const QString& donnees, const QString& sortie) {
     EnregistrerAvecVue(*choix, *choix->PicPrevisu, sortie + "/importe-choix.png");
 }
 
+// The imported arm with tilted axes sent by the general solver to the
+// destination of a pose of its own, so that the solver has to find it.
+void PhotographierIncline(const QString& donnees, const QString& sortie) {
+    QTemporaryDir dossier;
+    std::filesystem::copy(donnees.toStdString(), dossier.path().toStdString(),
+                          std::filesystem::copy_options::recursive);
+    const std::string racine = dossier.path().toStdString();
+    const int bras = Importer(donnees.toStdString() + "/urdf/bras_incline/bras_incline.urdf", racine);
+    tarvel::EcrireProfil("TARVEL", "Robot_Act", std::to_string(bras), racine + "/Tarvel.ini");
+    tarvel::FenetrePrincipale f(racine);
+    f.Charger();
+    tarvel::Robot copie = f.etat().robot;
+    const double pose[] = {35, 40, -60, 50, 45, -30};
+    for (int k = 1; k <= 6; ++k) copie.Elt(k).Valeur = pose[k - 1];
+    tarvel::ActualiserValeursDependantes(copie);
+    const tarvel::DestinationOutil d = tarvel::DestinationDuRepere(copie, tarvel::CalculRepereOutil(copie));
+    const double but[] = {d.p.x, d.p.y, d.p.z, d.A, d.B, d.C};
+    for (int c = 0; c < 6; ++c) {
+        f.findChild<QLineEdit*>(QString("AxeDestination_%1").arg(c))
+            ->setText(QString::fromStdString(tarvel::TexteNombre(tarvel::ArrondiDecimales(but[c], 3))));
+    }
+    Cliquer(f, "CommandGoto");
+    if (!QTest::qWaitFor([&] { return Atteinte(f); }, 20000)) std::cerr << "destination non atteinte\n";
+    QTest::qWait(100);
+    EnregistrerFenetre(f, sortie + "/importe-incline.png");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -316,5 +344,6 @@ int main(int argc, char* argv[]) {
     const int nombre = tarvel::VersInt16(tarvel::LireNombre(tarvel::LireProfil("TARVEL", "NB_robot", settings)));
     for (int n = 1; n <= nombre; ++n) Photographier(donnees, n, sortie);
     PhotographierImports(donnees, sortie);
+    PhotographierIncline(donnees, sortie);
     return 0;
 }

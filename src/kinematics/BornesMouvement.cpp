@@ -118,7 +118,8 @@ private:
             case AxeRotatif:
             case AxeCalcule:
             case AxeRotatifSeul: {
-                const double w = norme > 0 ? vitesse * DegEnRad : 0;
+                // An element turns by |V| times its value.
+                const double w = vitesse * DegEnRad * norme;
                 Noter(k, origine + rayon, w * rayon);
                 if (e.Type_axe == AxeRotatifSeul) return;
                 Allonger(origine);

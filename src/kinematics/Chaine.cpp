@@ -15,7 +15,7 @@ void PlacerPourOutil(Repere& m, const Element& e) {
         case AxeRotatif:
         case AxeCalcule:
             Translater(m, e.Origine);
-            TournerComposantes(m, e.vecteur, e.Valeur);
+            TournerElement(m, e.vecteur, e.Valeur);
             break;
         case AxeLineaire:
         case AxeLineaireOutil:
@@ -34,7 +34,7 @@ void PlacerElement(Repere& m, const Element& e, double v) {
             break;
         case AxeRotatif:
             Translater(m, e.Origine);
-            TournerComposantes(m, e.vecteur, v);
+            TournerElement(m, e.vecteur, v);
             break;
         case AxeLineaire:
             Translater(m, e.Origine);

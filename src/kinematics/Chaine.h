@@ -18,7 +18,7 @@ double ValeurAxeCalcule(const Robot& robot, const Element& element);
 
 // The tool frame for the current values: the frame of element
 // Element_Principaux in world coordinates. A rotary element (Type_axe 1 or 5)
-// contributes T(O) Rx(V.x v) Ry(V.y v) Rz(V.z v), a linear one (2 or 6)
+// contributes T(O) then its turn by v about V (TournerElement), a linear one (2 or 6)
 // T(O) T(v V), a fixed one T(O); types 3 and 4 contribute nothing. Each
 // computed axis among the walked elements first gets its Valeur from
 // CalculAxe, written into robot as ActualiserValeursDependantes writes it, so
@@ -40,26 +40,37 @@ Repere CalculRepereElement(const Robot& robot, const ValeursAxes& valeurs, int n
 Repere ProlongerRepereElement(Repere m, const Robot& robot, const ValeursAxes& valeurs, int debut, int fin);
 
 // m turned by Rx(axe.x v), Ry(axe.y v), Rz(axe.z v); a zero angle is skipped,
-// its turn is the identity.
+// its turn is the identity. An element's turn only while axe is simple.
 inline void TournerComposantes(Repere& m, const Vecteur& axe, double v) {
     if (double a = axe.x * v; a != 0) TournerX(m, a);
     if (double a = axe.y * v; a != 0) TournerY(m, a);
     if (double a = axe.z * v; a != 0) TournerZ(m, a);
 }
 
-// Whether turning by v about axe is a single turn about one of the frame's
-// axes: axe has at most one component that is not zero.
+// Whether axe lies along one of the frame's axes: at most one component that
+// is not zero.
 constexpr bool AxeSimple(const Vecteur& axe) {
     return (axe.x != 0) + (axe.y != 0) + (axe.z != 0) <= 1;
 }
 
-// TournerComposantes by an angle whose cosine and sine are known: about one
-// of m's axes, +-1 along it, the turn needs no trig.
-inline void TournerComposantes(Repere& m, const Vecteur& axe, const AngleConnu& a) {
+// m turned as an element whose Vecteur is axe turns by the value v: about
+// axe / |axe| by |axe| v. Along one of m's axes that is TournerX, TournerY or
+// TournerZ by the component times v, bit for bit, which the closed-form
+// solvers rely on; any other axe turns about its unit direction (Rodrigues).
+// The drawing, the collision control, the tool frame and the solvers all turn
+// elements through it, so the robot drawn is the robot solved.
+inline void TournerElement(Repere& m, const Vecteur& axe, double v) {
+    if (AxeSimple(axe)) return TournerComposantes(m, axe, v);
+    m = Composer(m, Rotation(axe, Norme(axe) * v));
+}
+
+// TournerElement by an angle whose cosine and sine are known: about one of
+// m's axes, +-1 along it, the turn needs no trig.
+inline void TournerElement(Repere& m, const Vecteur& axe, const AngleConnu& a) {
     if (axe.y == 0 && axe.z == 0 && std::fabs(axe.x) == 1) return TournerX(m, a.cos, axe.x * a.sin);
     if (axe.x == 0 && axe.z == 0 && std::fabs(axe.y) == 1) return TournerY(m, a.cos, axe.y * a.sin);
     if (axe.x == 0 && axe.y == 0 && std::fabs(axe.z) == 1) return TournerZ(m, a.cos, axe.z * a.sin);
-    TournerComposantes(m, axe, a.degres);
+    TournerElement(m, axe, a.degres);
 }
 
 // The axes of ProlongerRepereElement(m, robot, valeurs, debut, fin), the same
@@ -71,7 +82,7 @@ inline void ProlongerAxesElement(Repere& m, const Robot& robot, const ValeursAxe
     for (int i = std::max(debut, 0); i <= fin; ++i) {
         int k = std::min(i, borne);
         const Element& e = robot.Elt(k);
-        if (e.Type_axe == AxeRotatif && valeurs[k] != 0) TournerComposantes(m, e.vecteur, valeurs[k]);
+        if (e.Type_axe == AxeRotatif && valeurs[k] != 0) TournerElement(m, e.vecteur, valeurs[k]);
     }
 }
 

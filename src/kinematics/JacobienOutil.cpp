@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/Angles.h"
+#include "kinematics/Chaine.h"
 
 namespace tarvel {
 
@@ -69,13 +70,19 @@ struct Parcours {
         return valeur;
     }
 
+    // The turn's rate is axe in m's frame: |axe| about its direction.
     void Tourner(Repere& m, const Vecteur& axe, double v, const Gradient& g) {
         Vecteur w = Combiner(m.Vx, axe.x, {}, 0);
-        if (double a = axe.x * v; a != 0) TournerX(m, a);
-        w = AjouterMultiple(w, m.Vy, axe.y);
-        if (double a = axe.y * v; a != 0) TournerY(m, a);
-        w = AjouterMultiple(w, m.Vz, axe.z);
-        if (double a = axe.z * v; a != 0) TournerZ(m, a);
+        if (AxeSimple(axe)) {
+            if (double a = axe.x * v; a != 0) TournerX(m, a);
+            w = AjouterMultiple(w, m.Vy, axe.y);
+            if (double a = axe.y * v; a != 0) TournerY(m, a);
+            w = AjouterMultiple(w, m.Vz, axe.z);
+            if (double a = axe.z * v; a != 0) TournerZ(m, a);
+        } else {
+            w = Direction(m, axe);
+            TournerElement(m, axe, v);
+        }
         const Vecteur wc = ProduitVectoriel(w, m.Pt);
         for (int f = 0; f < axes.n; ++f) {
             if (g[f] == 0) continue;

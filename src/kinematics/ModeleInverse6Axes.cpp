@@ -43,7 +43,7 @@ double DecalageLateral(const Robot& robot) {
 // Element k's turn by an angle already measured, as ProlongerAxesElement would make it.
 void TournerElement(Repere& m, const Robot& robot, int k, const AngleConnu& angle) {
     const Element& e = robot.Elt(k);
-    if (e.Type_axe == AxeRotatif) TournerComposantes(m, e.vecteur, angle);
+    if (e.Type_axe == AxeRotatif) TournerElement(m, e.vecteur, angle);
 }
 
 // The axes of the arm's frame, after the elbow, for the base's turn `base`.
@@ -54,12 +54,10 @@ Repere AxesDuBras(const Robot& robot, const ValeursAxes& r, const AngleConnu& ba
     Repere bras = RepereIdentite;
     ProlongerAxesElement(bras, robot, r, 0, N - 6);
     TournerElement(bras, robot, N - 5, base);
-    const Element &epaule = robot.Elt(N - 4),
-                  &coude = robot.Elt(N - 3);
+    const Element &epaule = robot.Elt(N - 4), &coude = robot.Elt(N - 3);
     if (epaule.Type_axe == AxeRotatif && coude.Type_axe == AxeRotatif && epaule.vecteur == coude.vecteur &&
         AxeSimple(epaule.vecteur)) {
-        TournerComposantes(bras, epaule.vecteur,
-                           r[N - 4] + r[N - 3]);
+        TournerComposantes(bras, epaule.vecteur, r[N - 4] + r[N - 3]);
     } else {
         ProlongerAxesElement(bras, robot, r, N - 4, N - 3);
     }
@@ -80,8 +78,7 @@ void OrienterPoignet(const Robot& robot, const AngleConnu& base, const Vecteur& 
     AngleConnu droit = AngleVecteursSigne(w.Vz, SoustraireMultiple(a, w.Vx, ProduitScalaire(w.Vx, a)), w.Vx);
     // The half turn goes the way that stays under the flipped axis's own
     // limit. Added and signed rather than branched to, as the elbows are.
-    double demiTour = droit.degres + 180 > robot.Elt(n2).Maxi_axe ? -180.0 : 180.0,
-           signe = positionGauche ? -1 : 1;
+    double demiTour = droit.degres + 180 > robot.Elt(n2).Maxi_axe ? -180.0 : 180.0, signe = positionGauche ? -1 : 1;
     AngleConnu premier{droit.degres + (positionGauche ? demiTour : 0.0), signe * droit.cos, signe * droit.sin};
     r[n2] = premier.degres;
 
@@ -181,7 +178,8 @@ bool BrasResolu(const Robot& robot, const GeometrieBras& b, Vecteur W, ValeursAx
 // the frame, the same way or the opposite way; 0 otherwise.
 double SensCommun(const Robot& robot, int i, int j) {
     const Element &a = robot.Elt(i), &b = robot.Elt(j);
-    if (a.Type_axe != AxeRotatif || b.Type_axe != AxeRotatif || !AxeSimple(a.vecteur) || !AxeSimple(b.vecteur)) return 0;
+    if (a.Type_axe != AxeRotatif || b.Type_axe != AxeRotatif || !AxeSimple(a.vecteur) || !AxeSimple(b.vecteur))
+        return 0;
     double p = ProduitScalaire(a.vecteur, b.vecteur);
     bool unitaires = ProduitScalaire(a.vecteur, a.vecteur) == 1 && ProduitScalaire(b.vecteur, b.vecteur) == 1;
     return unitaires && std::fabs(p) == 1 ? p : 0;
@@ -196,8 +194,7 @@ void GarderPoignetDroit(const Robot& robot, ValeursAxes& r) {
     int N = robot.NB_axe;
     double sens = SensCommun(robot, N - 2, N);
     if (sens == 0 || robot.Elt(N - 1).Type_axe != AxeRotatif) return;
-    const Element &premier = robot.Elt(N - 2),
-                  &roulis = robot.Elt(N);
+    const Element &premier = robot.Elt(N - 2), &roulis = robot.Elt(N);
     double garde = premier.Valeur;
     if (!(garde >= premier.Mini_axe && garde <= premier.Maxi_axe)) return;
     double reste = r[N] + sens * (r[N - 2] - garde);

@@ -1,5 +1,7 @@
 #include "kinematics/PlacementDessin.h"
 
+#include "kinematics/Chaine.h"
+
 namespace tarvel {
 
 namespace {
@@ -27,8 +29,8 @@ PlacementDessin PlacerElementDessin(const Element& e, double valeur) {
             return {origine, origine};
         case AxeRotatif:
         case AxeCalcule: {
-            Repere m = Composer(origine, Rotation(e.vecteur, valeur));
-            return {m, m};
+            TournerElement(origine, e.vecteur, valeur);
+            return {origine, origine};
         }
         case AxeLineaire: {
             Repere m = Composer(origine, Translation(Multiple(e.vecteur, valeur)));
@@ -36,8 +38,11 @@ PlacementDessin PlacerElementDessin(const Element& e, double valeur) {
         }
         case AxeLineaireSeul:
             return {Composer(origine, Translation(Multiple(e.vecteur, valeur))), origine};
-        case AxeRotatifSeul:
-            return {Composer(origine, Rotation(e.vecteur, valeur)), RepereIdentite};
+        case AxeRotatifSeul: {
+            Repere m = origine;
+            TournerElement(m, e.vecteur, valeur);
+            return {m, RepereIdentite};
+        }
         default:
             return {RepereIdentite, RepereIdentite};
     }

@@ -60,12 +60,30 @@ std::string VerifierElement(const Element& e, int i, int dernier) {
     return "";
 }
 
+// The closed forms of kinds 1 to 3 turn each axis about x, y or z of its
+// frame; an axis tilted from them is the general solver's alone.
+std::string AxeIncline(const Robot& r) {
+    if (r.Type < 1 || r.Type > 3) return "";
+    for (int i = 1; i <= r.NB_axe; ++i) {
+        const Element& e = r.Elt(i);
+        const Vecteur& v = e.vecteur;
+        if ((e.Type_axe != AxeRotatif && e.Type_axe != AxeCalcule) || (v.x != 0) + (v.y != 0) + (v.z != 0) <= 1) {
+            continue;
+        }
+        return "Type " + std::to_string(r.Type) + " : l'axe " + std::to_string(i) + " tourne autour de (" +
+               TexteNombre(v.x) + ", " + TexteNombre(v.y) + ", " + TexteNombre(v.z) +
+               "), incliné sur x, y et z : seul le modèle inverse général (Type 4) le prend en charge";
+    }
+    return "";
+}
+
 // What the solver of the robot's kind reads and writes must be axes of the
 // robot: the six-axis arms (kinds 2 and 3) the last six axes N - 5 to N; the
 // planar arm (kind 1) axes 1 to 4, its linear axis first or third; the
 // general solver (kind 4) at least one axis. Other kinds have no solver.
 std::string VerifierModele(const Robot& r) {
     const std::string n = std::to_string(r.NB_axe);
+    if (auto e = AxeIncline(r); !e.empty()) return e;
     if (r.Type == 4 && r.NB_axe < 1) return "Type 4 : le modèle inverse général demande au moins 1 axe, NB_axe = " + n;
     if ((r.Type == 2 || r.Type == 3) && r.NB_axe < 6) {
         return "Type " + std::to_string(r.Type) + " : le bras six axes demande au moins 6 axes, NB_axe = " + n;

@@ -24,14 +24,15 @@ void Chronologie::Oublier() {
 }
 
 void Chronologie::NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible,
-                             int ligne) {
+                             int ligne, std::span<const ValeursAxes> poses) {
     if (!enregistrement) {
         enCours_ = Place::Aucune;
         return;
     }
-    const MouvementChronometre m{instant, profil, depart, cible, 0, ligne};
+    const MouvementChronometre m{instant, profil, depart, cible, 0, ligne, {}};
     if (courbes && mouvements.size() < kMouvementsMax) {
         mouvements.push_back(m);
+        mouvements.back().poses.assign(poses.begin(), poses.end());
         enCours_ = Place::Liste;
     } else {
         dernier_ = m;

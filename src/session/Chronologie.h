@@ -4,6 +4,7 @@
 // the curves of the axes. Runs and checks start it; moves outside them (a
 // jog, a destination, a jog during a PAUSE) are not part of it.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct MouvementChronometre {
     ValeursAxes depart{}, cible{};
     double fin = 1;
     int ligne = 0;  // the program line (from 1) whose move it is
+    // The steps of a move that is not joint-linear (a straight line), the
+    // last one its end; empty for a joint move.
+    std::vector<ValeursAxes> poses;
 
     double Fin() const { return debut + profil.Instant(fin); }
 };
@@ -45,7 +49,9 @@ struct Chronologie {
     // No moves and time 0: they were another robot's.
     void Oublier();
     // A move begins now at program time `instant`; nothing outside a run.
-    void NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible, int ligne);
+    // `poses`: its steps when it is not joint-linear, kept for the curves.
+    void NoterDebut(const ProfilMouvement& profil, const ValeursAxes& depart, const ValeursAxes& cible, int ligne,
+                    std::span<const ValeursAxes> poses = {});
     // The move begun has reached the fraction `s` of its path.
     void NoterFraction(double s);
     // The move that NoterDebut began, or null outside a run.

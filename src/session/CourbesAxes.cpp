@@ -5,6 +5,7 @@
 
 #include "base/Conventions.h"
 #include "kinematics/Chaine.h"
+#include "kinematics/CheminPas.h"
 
 namespace tarvel {
 
@@ -59,7 +60,7 @@ private:
     double fin_;
 };
 
-// The tool point along a move's joint-linear path, on a copy of the robot.
+// The tool point along a move's path, on a copy of the robot.
 class Outil {
 public:
     Outil(const Robot& robot, int axes) : robot_(robot), axes_(axes) {}
@@ -72,7 +73,8 @@ public:
 
 private:
     Vecteur Point(const MouvementChronometre& m, double s) {
-        for (int k = 1; k <= axes_; ++k) robot_.Elt(k).Valeur = std::lerp(m.depart[k], m.cible[k], s);
+        const TronconChemin t = Troncon(m.depart, m.cible, m.poses, s);
+        for (int k = 1; k <= axes_; ++k) robot_.Elt(k).Valeur = t.Position(k);
         return CalculRepereOutil(robot_).Pt;
     }
 
@@ -86,11 +88,13 @@ PointCourbes Evaluer(const MouvementChronometre& m, const Lecture& lecture, Outi
     const double s = lecture.Fraction(e.tau);
     const double ds = lecture.Vitesse(e.tau, e.cote);
     const double dds = lecture.Acceleration(e.tau, e.cote);
+    // Within a step of a straight line the axes move joint-linearly; where
+    // two steps meet, the change of slope is left out of the acceleration.
+    const TronconChemin t = Troncon(m.depart, m.cible, m.poses, s);
     for (int k = 1; k <= axes; ++k) {
-        const double course = m.cible[k] - m.depart[k];
-        p.position[k] = std::lerp(m.depart[k], m.cible[k], s);
-        p.vitesse[k] = course * ds;
-        p.acceleration[k] = course * dds;
+        p.position[k] = t.Position(k);
+        p.vitesse[k] = t.Pente(k) * ds;
+        p.acceleration[k] = t.Pente(k) * dds;
     }
     p.vitesseOutil = ds == 0 ? 0 : outil.Derivee(m, s) * ds;
     return p;

@@ -1,6 +1,7 @@
 #include "urdf/ChaineUrdf.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "urdf/RefusImport.h"
 
@@ -61,13 +62,71 @@ std::string Embranchement(const urdf::ModelInterface& modele, const PaireMachoir
     return a[n - 1];
 }
 
-std::vector<std::string> Pointes(const urdf::ModelInterface& modele, const std::vector<PaireMachoires>& paires) {
-    std::vector<std::string> feuilles;
+bool Independante(const urdf::Joint& j) {
+    return Mobile(j) && !j.mimic;
+}
+
+// A leaf that only moves with others: no independent axis leads to it from
+// the root (a frame fixed beside the base), or the branch it ends, from the
+// last fork above it, moves only by imitating joints elsewhere (a balancing
+// cylinder). As the chain's end it would add no axis of its own.
+bool Passive(const urdf::ModelInterface& modele, const std::string& feuille) {
+    bool imitee = false, independante = false;
+    bool dansBranche = true;
+    for (urdf::LinkConstSharedPtr l = modele.getLink(feuille); l->parent_joint; l = l->getParent()) {
+        const urdf::Joint& j = *l->parent_joint;
+        if (Independante(j)) {
+            if (dansBranche) return false;
+            independante = true;
+        }
+        if (dansBranche && j.mimic && Mobile(j)) imitee = true;
+        if (l->getParent()->child_joints.size() > 1) dansBranche = false;
+    }
+    return imitee || !independante;
+}
+
+// An independent movable joint below the joint.
+bool MeneAUnAxe(const urdf::ModelInterface& modele, const urdf::Joint& j) {
+    std::vector<urdf::LinkConstSharedPtr> pile{modele.getLink(j.child_link_name)};
+    while (!pile.empty()) {
+        const urdf::LinkConstSharedPtr l = pile.back();
+        pile.pop_back();
+        for (const auto& enfant : l->child_joints) {
+            if (Independante(*enfant)) return true;
+            pile.push_back(modele.getLink(enfant->child_link_name));
+        }
+    }
+    return false;
+}
+
+// A pair that may be jaws at the end of the arm: no independent movable
+// joint below either jaw, nor between either and the link where their
+// branches part. An axis of the arm imitated on a side branch (a balancing
+// cylinder) is no such pair, and the leaves beyond it stay possible tips.
+bool AuBout(const urdf::ModelInterface& modele, const PaireMachoires& p) {
+    const std::string fourche = Embranchement(modele, p);
+    for (const urdf::JointConstSharedPtr& j : {p.maitre, p.mime}) {
+        if (MeneAUnAxe(modele, *j)) return false;
+        for (urdf::LinkConstSharedPtr l = modele.getLink(j->parent_link_name); l->name != fourche; l = l->getParent()) {
+            if (Independante(*l->parent_joint)) return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> Pointes(const urdf::ModelInterface& modele, const std::vector<PaireMachoires>& toutes) {
+    std::vector<PaireMachoires> paires;
+    std::copy_if(toutes.begin(), toutes.end(), std::back_inserter(paires),
+                 [&](const PaireMachoires& p) { return AuBout(modele, p); });
+    std::vector<std::string> feuilles, passives;
     for (const std::string& f : Feuilles(modele)) {
-        if (!SousMachoire(modele, f, paires)) feuilles.push_back(f);
+        if (SousMachoire(modele, f, paires)) continue;
+        (Passive(modele, f) ? passives : feuilles).push_back(f);
     }
     if (feuilles.empty() && !paires.empty()) feuilles.push_back(Embranchement(modele, paires.front()));
-    return feuilles;
+    // With nothing else left, the passive leaves are offered after all: the
+    // chain to them is then refused for what it lacks.
+    return feuilles.empty() ? passives : feuilles;
 }
 
 std::string PointeSeule(const urdf::ModelInterface& modele, const std::vector<PaireMachoires>& paires) {

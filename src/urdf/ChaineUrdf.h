@@ -26,12 +26,14 @@ inline bool Mobile(const urdf::Joint& j) {
 }
 
 // The links that may end the chain: the leaves, less those under a pair of
-// jaws; with no other leaf, the link where the jaws' branches part.
+// jaws (with no independent movable joint below either jaw) and those that
+// only move with others (no independent movable joint leads to them from the
+// root, or their branch moves only by imitation); with no other leaf, the
+// link where the jaws' branches part.
 std::vector<std::string> PointesPossibles(const urdf::ModelInterface& modele);
 
-// The tip is `pointe` when given, otherwise the single leaf once the leaves
-// under a pair of jaws are set aside; with no other leaf, the link where the
-// jaws' branches part. Refused (RefusImport): an unknown link, several
+// The tip is `pointe` when given, otherwise the single possible one
+// (PointesPossibles). Refused (RefusImport): an unknown link, several
 // possible leaves (the message names them).
 ChaineUrdf ChoisirChaine(const urdf::ModelInterface& modele, const std::string& pointe);
 

@@ -12,6 +12,7 @@
 #include "base/Conventions.h"
 #include "mesh/Triangles.h"
 #include "urdf/Absolu.h"
+#include "urdf/ArticulationFigee.h"
 #include "urdf/ChaineUrdf.h"
 #include "urdf/LireUrdf.h"
 #include "urdf/MaillageUrdf.h"
@@ -24,8 +25,10 @@ namespace tarvel {
 namespace {
 
 constexpr double kDegresParRadian = 180 / std::numbers::pi;
-// Rounding noise of a limit converted from radians or metres.
-constexpr double kBruitLimite = 1e-9;
+// The robot file holds whole degrees and millimetres: a limit this close to
+// one is the one the file means (2.9668 rad, 169.985 degrees, for 170), any
+// other is rounded inwards.
+constexpr double kToleranceLimite = 0.05;
 // A rotary axis this close to a base axis is taken as that axis.
 constexpr double kToleranceAxe = 1e-9;
 // A vertex farther than this from its link's frame (10 km) is refused.
@@ -35,12 +38,6 @@ constexpr CouleurRGB kGris{160, 160, 160};
 
 bool Rotatif(const urdf::Joint& j) {
     return j.type == urdf::Joint::REVOLUTE || j.type == urdf::Joint::CONTINUOUS;
-}
-
-std::string TexteVecteur(const Vecteur& v) {
-    std::string s = TexteNombre(v.x);
-    s.insert(0, 1, '(');
-    return s + ", " + TexteNombre(v.y) + ", " + TexteNombre(v.z) + ")";
 }
 
 // +-1 along one base axis, or nothing.
@@ -80,7 +77,7 @@ Limites LimitesAxe(const urdf::Joint& j) {
                           " à " + TexteNombre(j.limits->upper) + unite + ") sortent des valeurs admises (au plus " +
                           TexteNombre(kMax) + (Rotatif(j) ? " degrés" : " mm") + " en valeur absolue)");
     }
-    const Limites l{VersInt32(std::ceil(bas - kBruitLimite)), VersInt32(std::floor(haut + kBruitLimite))};
+    const Limites l{VersInt32(std::ceil(bas - kToleranceLimite)), VersInt32(std::floor(haut + kToleranceLimite))};
     if (l.mini > l.maxi) {
         throw RefusImport("les limites de l'articulation " + j.name + " (" + TexteNombre(bas) + " à " +
                           TexteNombre(haut) + ") ne contiennent aucune valeur entière");
@@ -120,6 +117,7 @@ public:
         PosesZero();
         Axes();
         Pince();
+        Figer();
         Distribuer();
         Placer();
         Maillages();
@@ -131,7 +129,11 @@ private:
         zero_[modele_.getRoot()->name] = RepereIdentite;
         for (const urdf::LinkConstSharedPtr& l : OrdreLargeur()) {
             for (const auto& j : l->child_joints) {
-                zero_[j->child_link_name] = Composer(zero_[l->name], RepereDePose(j->parent_to_joint_origin_transform));
+                Repere& r = zero_[j->child_link_name];
+                r = Composer(zero_[l->name], RepereDePose(j->parent_to_joint_origin_transform));
+                const auto figee = figees_.find(j->name);
+                if (figee != figees_.end() && figee->second != 0)
+                    r = Composer(r, MouvementArticulation(*j, figee->second));
             }
         }
     }
@@ -192,19 +194,10 @@ private:
         }
         Element e;
         const Vecteur axe = AxeZero(j);
-        if (Rotatif(j)) {
-            std::optional<Vecteur> base = AxeDeBase(axe);
-            if (!base) {
-                throw RefusImport("l'articulation " + j.name + " tourne autour de " + TexteVecteur(axe) +
-                                  " dans la position zéro : seuls les axes parallèles à x, y ou z du socle sont "
-                                  "pris en charge");
-            }
-            e.vecteur = *base;
-            e.Type_axe = AxeRotatif;
-        } else {
-            e.vecteur = SansBruit(axe);
-            e.Type_axe = AxeLineaire;
-        }
+        // A rotary axis along x, y or z of the base is stored exactly so, so
+        // that the closed-form turns apply; any other keeps its unit direction.
+        e.vecteur = Rotatif(j) ? AxeDeBase(axe).value_or(SansBruit(axe)) : SansBruit(axe);
+        e.Type_axe = Rotatif(j) ? AxeRotatif : AxeLineaire;
         if (j.mimic) Calcule(j, e);
         const Limites l = LimitesAxe(j);
         e.Mini_axe = l.mini;
@@ -302,6 +295,34 @@ private:
         Nouveau(j.child_link_name, std::move(e));
     }
 
+    // The movable joints that no element takes stay at their value at rest
+    // (ValeurFigee), and the links below them where that leaves them.
+    void Figer() {
+        std::set<std::string> noms;
+        for (const auto& [nom, j] : modele_.joints_) {
+            if (Mobile(*j) && !r_.elementDuLien.count(j->child_link_name)) noms.insert(nom);
+        }
+        for (const std::string& nom : noms) {
+            const urdf::Joint& j = *modele_.getJoint(nom);
+            const double v = ValeurFigee(modele_, j, noms);
+            if (!(std::fabs(EnUnites(j, v)) <= kSommetMax)) {
+                throw RefusImport("l'articulation " + nom + ", hors de la chaîne, serait figée à " + TexteFigee(j, v) +
+                                  " : hors des valeurs admises (au plus " + TexteNombre(kSommetMax) +
+                                  (Rotatif(j) ? " degrés" : " mm") + " en valeur absolue)");
+            }
+            figees_[nom] = v;
+        }
+        PosesZero();
+    }
+
+    static double EnUnites(const urdf::Joint& j, double v) {
+        return v * (Rotatif(j) ? kDegresParRadian : kMillimetresParMetre);
+    }
+
+    static std::string TexteFigee(const urdf::Joint& j, double v) {
+        return v == 0 ? "zéro" : TexteNombre(EnUnites(j, v)) + (Rotatif(j) ? " degrés" : " mm");
+    }
+
     // Every link not yet handed out joins the element of the link it hangs
     // from; the tool takes the chain's links after the last axis.
     void Distribuer() {
@@ -315,8 +336,9 @@ private:
             const int e = r_.elementDuLien.at(j.parent_link_name);
             Attribuer(l->name, e);
             if (Mobile(j)) {
-                r_.notes.push_back("articulation " + j.name + " hors de la chaîne : figée à zéro dans l'élément " +
-                                   std::to_string(e) + " (" + plans_[static_cast<std::size_t>(e)].element.Nom + ")");
+                r_.notes.push_back("articulation " + j.name + " hors de la chaîne : figée à " +
+                                   TexteFigee(j, figees_.at(j.name)) + " dans l'élément " + std::to_string(e) + " (" +
+                                   plans_[static_cast<std::size_t>(e)].element.Nom + ")");
             } else if (enChaineLien(j.parent_link_name)) {
                 r_.notes.push_back("branche " + l->name + " fusionnée dans l'élément " + std::to_string(e) + " (" +
                                    plans_[static_cast<std::size_t>(e)].element.Nom + ")");
@@ -463,6 +485,7 @@ private:
     std::vector<std::string> liensOutil_;  // the chain's links after the last axis
     std::set<std::string> rigides_;        // the chain's links that move with the last axis
     std::optional<PaireMachoires> pince_;
+    std::map<std::string, double> figees_;  // the frozen joints' values, in radians or metres
     int nbAxes_ = 0;
     RobotImporte r_;
 };

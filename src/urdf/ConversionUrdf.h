@@ -32,8 +32,12 @@ struct RobotImporte {
 // no movable joint on the chain, more than 7 axes, a rotary axis not along x,
 // y or z of the base at the zero pose, a mimic the elements cannot follow,
 // limits that hold no whole degree or millimetre or go past the 32-bit
-// integers, a mesh not found or unreadable, a vertex not finite or farther
-// than 10 km from its link. Writes nothing. The meshes are the files that
+// integers, a joint off the chain frozen at a limit past 10 km or 10^7
+// degrees, a mesh not found or unreadable, a vertex not finite or farther
+// than 10 km from its link. Writes nothing. A limit within 0.05 of a whole
+// degree or millimetre is taken as that value, any other is rounded inwards.
+// A movable joint off the chain that is not a jaw is frozen at zero when its
+// limits allow it, else at the nearest limit (a note says where). The meshes are the files that
 // their names lead to from the URDF's folder (relative to the current folder).
 RobotImporte ConvertirUrdf(const urdf::ModelInterface& modele, const std::string& dossierUrdf,
                            const OptionsImport& options);

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <numbers>
 
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
+#include "base/Fichiers.h"
 #include "mesh/LireSTL.h"
 #include "mesh/formats/ErreurFormat.h"
 #include "mesh/formats/LireAssimp.h"
 #include "urdf/Absolu.h"
 #include "urdf/PoseUrdf.h"
+#include "urdf/RecherchePaquets.h"
 #include "urdf/RefusImport.h"
 
 namespace tarvel {
@@ -31,19 +34,52 @@ std::string DansPaquet(const fs::path& dossier, const std::string& paquet, const
     return "";
 }
 
+// The folder holds a package.xml that names `paquet`.
+bool Nomme(const fs::path& dossier, const std::string& paquet) {
+    if (!EstFichier(dossier / "package.xml")) return false;
+    const std::optional<std::string> texte = LireFichier((dossier / "package.xml").string());
+    return texte && NomPaquet(*texte) == paquet;
+}
+
+std::vector<fs::path> Ascendants(const std::string& dossier) {
+    std::vector<fs::path> a;
+    for (fs::path d = Absolu(dossier); !d.empty(); d = d.parent_path()) {
+        a.push_back(d);
+        if (d == d.parent_path()) break;
+    }
+    return a;
+}
+
+// By the folders' names first, the URDF's folders then the folders given;
+// by the packages' own package.xml then, in the URDF's folders and below the
+// folders given.
 std::string ResoudrePaquet(const std::string& adresse, const std::string& dossierUrdf,
-                           const std::vector<std::string>& paquets) {
+                           const std::vector<std::string>& paquets, RecherchePaquets& recherche) {
     const std::size_t barre = adresse.find('/');
     if (barre == std::string::npos) return "";
     const std::string paquet = adresse.substr(0, barre), reste = adresse.substr(barre + 1);
-    for (fs::path d = Absolu(dossierUrdf); !d.empty(); d = d.parent_path()) {
+    const std::vector<fs::path> ascendants = Ascendants(dossierUrdf);
+    for (const fs::path& d : ascendants) {
         if (std::string s = DansPaquet(d, paquet, reste); !s.empty()) return s;
-        if (d == d.parent_path()) break;
     }
     for (const std::string& d : paquets) {
         if (std::string s = DansPaquet(Absolu(d), paquet, reste); !s.empty()) return s;
     }
+    for (const fs::path& d : ascendants) {
+        if (Nomme(d, paquet) && EstFichier(d / reste)) return (d / reste).string();
+    }
+    for (const fs::path& d : recherche.Dossiers(paquet)) {
+        if (EstFichier(d / reste)) return (d / reste).string();
+    }
     return "";
+}
+
+std::string Resoudre(const std::string& nom, const std::string& dossierUrdf, const std::vector<std::string>& paquets,
+                     RecherchePaquets& recherche) {
+    if (nom.rfind("package://", 0) == 0) return ResoudrePaquet(nom.substr(10), dossierUrdf, paquets, recherche);
+    const fs::path p = nom.rfind("file://", 0) == 0 ? fs::path(nom.substr(7)) : fs::path(nom);
+    const fs::path chemin = p.is_absolute() ? p : fs::path(dossierUrdf) / p;
+    return EstFichier(chemin) ? chemin.string() : "";
 }
 
 bool FinitPar(const std::string& casse, const std::string& fin) {
@@ -130,10 +166,8 @@ Triangles Sphere(double rayon) {
 
 std::string ResoudreMaillage(const std::string& nom, const std::string& dossierUrdf,
                              const std::vector<std::string>& paquets) {
-    if (nom.rfind("package://", 0) == 0) return ResoudrePaquet(nom.substr(10), dossierUrdf, paquets);
-    const fs::path p = nom.rfind("file://", 0) == 0 ? fs::path(nom.substr(7)) : fs::path(nom);
-    const fs::path chemin = p.is_absolute() ? p : fs::path(dossierUrdf) / p;
-    return EstFichier(chemin) ? chemin.string() : "";
+    RecherchePaquets recherche(paquets);
+    return Resoudre(nom, dossierUrdf, paquets, recherche);
 }
 
 Triangles LireMaillageFichier(const std::string& chemin) {
@@ -141,8 +175,10 @@ Triangles LireMaillageFichier(const std::string& chemin) {
 }
 
 SourceMaillages MaillagesFichiers(const std::string& dossierUrdf, const std::vector<std::string>& paquets) {
-    return [dossierUrdf, paquets](const std::string& nom) -> std::optional<Triangles> {
-        const std::string chemin = ResoudreMaillage(nom, dossierUrdf, paquets);
+    // The folders given are searched once for all the meshes.
+    auto recherche = std::make_shared<RecherchePaquets>(paquets);
+    return [dossierUrdf, paquets, recherche](const std::string& nom) -> std::optional<Triangles> {
+        const std::string chemin = Resoudre(nom, dossierUrdf, paquets, *recherche);
         if (chemin.empty()) return std::nullopt;
         return LireMaillageFichier(chemin);
     };
@@ -157,8 +193,8 @@ Triangles MettreALEchelle(const Triangles& t, const urdf::Vector3& echelle) {
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
         for (std::size_t s : ordre) {
             const Vecteur& v = t[i + s];
-            r.push_back({v.x * e.x * kMillimetresParMetre, v.y * e.y * kMillimetresParMetre,
-                         v.z * e.z * kMillimetresParMetre});
+            r.push_back(
+                {v.x * e.x * kMillimetresParMetre, v.y * e.y * kMillimetresParMetre, v.z * e.z * kMillimetresParMetre});
         }
     }
     return r;

@@ -16,8 +16,10 @@ namespace tarvel {
 
 // Where a mesh's file name leads: "package://pkg/path" to path inside a folder
 // named pkg, found as the URDF's folder or one of its parents, or inside or
-// as one of `paquets`; "file:///path" to /path; a relative name against the
-// URDF's folder. "" when nothing is there.
+// as one of `paquets`; failing that, inside the package pkg as its
+// package.xml names it, the URDF's folder or one of its parents, or below one
+// of `paquets` (RecherchePaquets); "file:///path" to /path; a relative name
+// against the URDF's folder. "" when nothing is there.
 std::string ResoudreMaillage(const std::string& nom, const std::string& dossierUrdf,
                              const std::vector<std::string>& paquets);
 

@@ -19,9 +19,10 @@ pince. Un fichier xacro doit d'abord être développé avec xacro.
 
 Options :
   --pointe LIEN      le lien au bout de la chaîne (par défaut, la seule
-                     feuille hors des mâchoires)
-  --paquets DOSSIER  dossier où chercher les paquets des noms package://
-                     (répétable)
+                     feuille hors des mâchoires où mène un axe qui n'en
+                     imite pas un autre)
+  --paquets DOSSIER  dossier où chercher, avec ses sous-dossiers, les
+                     paquets des noms package:// (répétable)
   --nom NOM          nom du robot (par défaut, celui du fichier URDF)
   --remplacer        remplace les fichiers d'un robot du même nom
   --dossier DOSSIER  dossier qui contient Tarvel.ini et Robot_def/

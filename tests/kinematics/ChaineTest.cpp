@@ -54,28 +54,33 @@ TEST(Chaine, ARotaryAxisCarriesTheLaterElements) {
 
 // Unit axes give the same turn in the tool frame and in the drawing; other
 // axes do not: the tool frame turns about x, y and z by the components.
-TEST(Chaine, ToolFrameAndDrawingTurnAlikeOnlyAboutUnitAxes) {
+// An element turns about V / |V| by |V| times its value, in the tool frame
+// and in the drawing alike, whatever V.
+TEST(Chaine, ToolFrameAndDrawingTurnAlikeAboutAnyAxis) {
     struct Cas {
         Vecteur axe;
         double valeur;
         Vecteur vxOutil;
-        bool commeLeDessin;
     };
     const double c = std::cos(30 * DegEnRad), s = std::sin(30 * DegEnRad);
+    // About (1, 1, 0) / sqrt 2 by t: x goes to (cos t + (1 - cos t) / 2, (1 - cos t) / 2, -sin t / sqrt 2).
+    const double t = 30 * std::sqrt(2.0) * DegEnRad;
     const Cas cas[] = {
-        {{0, 0, 1}, 30, {c, s, 0}, true},
-        {{0, 0, -1}, 30, {c, -s, 0}, true},
-        {{0, 1, 0}, 30, {c, 0, -s}, true},
-        {{-1, 0, 0}, 30, {1, 0, 0}, true},
-        // Rx(30) Ry(30) x = Rx(30) (c, 0, -s) = (c, s*s, -s*c).
-        {{1, 1, 0}, 30, {c, s * s, -s * c}, false},
+        {{0, 0, 1}, 30, {c, s, 0}},
+        {{0, 0, -1}, 30, {c, -s, 0}},
+        {{0, 1, 0}, 30, {c, 0, -s}},
+        {{-1, 0, 0}, 30, {1, 0, 0}},
+        {{0, 0, 2}, 15, {c, s, 0}},
+        {{1, 1, 0}, 30, {std::cos(t) + (1 - std::cos(t)) / 2, (1 - std::cos(t)) / 2, -std::sin(t) / std::sqrt(2.0)}},
+        // About (sin 30, 0, cos 30) by 180: x goes to its mirror about that axis.
+        {{s, 0, c}, 180, {2 * s * s - 1, 0, 2 * s * c}},
     };
     for (const Cas& k : cas) {
         Robot r = RobotEssai(0, 1, {Elt(AxeFixe, {}), Elt(AxeRotatif, {0, 0, 0}, k.axe)});
         r.Elements[1].Valeur = k.valeur;
         RepereOutil o = CalculRepereOutil(r);
         EXPECT_TRUE(Egal(o.Vx, k.vxOutil, kEps)) << testing::PrintToString(k.axe);
-        EXPECT_EQ(Egal(o, RepereDessine(r), 1e-9), k.commeLeDessin) << testing::PrintToString(k.axe);
+        EXPECT_TRUE(Egal(o, RepereDessine(r), 1e-15)) << testing::PrintToString(k.axe);
     }
 }
 
@@ -212,7 +217,7 @@ TEST(PlacementDessin, EachTypePlacesTheElementAndWhatStays) {
     const Repere quartZ{{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
     const Cas cas[] = {
         {AxeFixe, {1, 2, 3}, {}, 0, T({1, 2, 3}), T({1, 2, 3})},
-        {AxeRotatif, {1, 0, 0}, {0, 0, 2}, 90, quartZ, quartZ},  // the axis is normalised
+        {AxeRotatif, {1, 0, 0}, {0, 0, 2}, 45, quartZ, quartZ},  // it turns by |V| times its value
         {AxeCalcule, {1, 0, 0}, {0, 0, 1}, 90, quartZ, quartZ},
         {AxeRotatif, {1, 0, 0}, {0, 0, 0}, 90, T({1, 0, 0}), T({1, 0, 0})},  // a zero axis does not turn
         {AxeLineaire, {1, 0, 0}, {0, 1, 0}, 5, T({1, 5, 0}), T({1, 5, 0})},

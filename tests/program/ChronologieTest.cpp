@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ExecutionEssai.h"
+#include "kinematics/Chaine.h"
+#include "kinematics/DestinationOutil.h"
+#include "session/CourbesAxes.h"
 #include "session/program/LigneProgramme.h"
 
 namespace tarvel {
@@ -117,6 +120,62 @@ TEST(Chronologie, RealTimeFramesShowThePoseOfTheProfile) {
     };
     EXPECT_EQ(r.Executer("MOVEJ(90)"), FinExecution::FinDuTexte);
     EXPECT_GT(images, 60);
+}
+
+// A straight line in real time: every frame stands between two of the line's
+// steps, on the joint-linear path from one to the next, so the tool keeps to
+// the segment; the curves then go through the same steps, the tool (which
+// keeps its orientation) at the line's own speed.
+TEST(Chronologie, AStraightLinePlaysAndPlotsThroughItsSteps) {
+    Passe r("Bras6.dat");
+    EXPECT_EQ(r.Executer("MOVEA(620,-150,550,30,10,-20)"), FinExecution::FinDuTexte);
+    r.etat.LigneDroite = true;
+    r.etat.TempsReel = true;
+    r.ihm.dureeImage = 0.004;
+    Robot copie = r.etat.robot;
+    const auto outil = [&copie](const ValeursAxes& axes) {
+        for (int k = 1; k <= copie.NB_axe; ++k) copie.Elt(k).Valeur = axes[k];
+        return DestinationDuRepere(copie, CalculRepereOutil(copie)).p;
+    };
+    int images = 0;
+    r.ihm.aChaqueImage = [&] {
+        const MouvementChronometre* m = r.etat.chrono.EnCours();
+        if (m == nullptr || m->poses.empty()) return;
+        const Vecteur a = outil(m->depart), ab = DifferenceVecteurs(outil(m->poses.back()), a);
+        const Vecteur ap = DifferenceVecteurs(DestinationDuRepere(r.etat.robot, CalculRepereOutil(r.etat.robot)).p, a);
+        const double le = Norme(ab);
+        const double t = ProduitScalaire(ap, ab) / le;
+        EXPECT_LT(Norme(SoustraireMultiple(ap, ab, t / le)), 5e-3) << "off the segment";
+        EXPECT_GT(t, -1e-9);
+        EXPECT_LT(t, le + 1e-9);
+        ++images;
+    };
+    EXPECT_EQ(r.Executer("MOVESA(620,150,550,30,10,-20)"), FinExecution::FinDuTexte) << r.Journal().back();
+    EXPECT_GT(images, 100);
+
+    ASSERT_EQ(r.etat.chrono.mouvements.size(), 1u);
+    const MouvementChronometre& m = r.etat.chrono.mouvements[0];
+    ASSERT_EQ(m.poses.size(), 150u) << "300 mm in steps of 2";
+    const double longueur = Distance(outil(m.poses.back()), outil(m.depart));
+    EXPECT_NEAR(longueur, 300, 1e-6);
+    const CourbesAxes courbes = CalculerCourbes(r.etat.chrono, r.etat.robot);
+    int croisiere = 0;
+    for (const PointCourbes& p : courbes.points) {
+        const double s = m.profil.Fraction(p.temps - m.debut);
+        const double x = s * 150;
+        const int i = std::min(static_cast<int>(x), 149);
+        const ValeursAxes& avant = i == 0 ? m.depart : m.poses[static_cast<std::size_t>(i - 1)];
+        const ValeursAxes& apres = m.poses[static_cast<std::size_t>(i)];
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_NEAR(p.position[k], avant[k] + (apres[k] - avant[k]) * (x - i), 1e-9) << p.temps << " axe " << k;
+        }
+        const double ligne = longueur * m.profil.Vitesse(p.temps - m.debut);
+        if (ligne > 100) {
+            EXPECT_NEAR(p.vitesseOutil, ligne, 0.01 * ligne) << p.temps;
+            ++croisiere;
+        }
+    }
+    EXPECT_GT(croisiere, 1000);
 }
 
 TEST(Chronologie, AStopDuringARealTimeMoveEndsItAtAStep) {

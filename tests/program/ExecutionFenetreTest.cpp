@@ -4,10 +4,12 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QtTest>
+#include <algorithm>
 
 #include "FenetreProgramme.h"
 #include "LancerBatch.h"
 #include "base/Conventions.h"
+#include "base/Ini.h"
 #include "session/program/FichierProgramme.h"
 
 namespace tarvel {
@@ -51,6 +53,20 @@ std::vector<double> AxesBatch(const std::string& sortie) {
         v.push_back(ConvertirStrict(x.toStdString()));
     }
     return v;
+}
+
+// The largest distance of the points from the segment between the first and
+// the last of them.
+double EcartAuSegment(const std::vector<Vecteur>& points) {
+    const Vecteur a = points.front(), ab = DifferenceVecteurs(points.back(), a);
+    const double l2 = ProduitScalaire(ab, ab);
+    double ecart = 0;
+    for (const Vecteur& p : points) {
+        const Vecteur ap = DifferenceVecteurs(p, a);
+        const double t = std::clamp(ProduitScalaire(ap, ab) / l2, 0.0, 1.0);
+        ecart = std::max(ecart, Norme(SoustraireMultiple(ap, ab, t)));
+    }
+    return ecart;
 }
 
 }  // namespace
@@ -259,6 +275,35 @@ private Q_SLOTS:
         // 10° of an axis at 200°/s and 800°/s² never reach full speed: 2·√(10 / 800) s.
         QCOMPARE(journal[3], std::string("Durée du cycle : 0.22 s"));
         QCOMPARE(AxesFenetre(f)[0], 10.0);
+    }
+
+    // "Mouvements S en ligne droite" is off unless Tarvel.ini says "1", and
+    // each click is remembered. On, a MOVESA that keeps its orientation moves
+    // the tool along the segment; off, the same line swings away from it.
+    void straightLineOptionIsRememberedAndKeepsTheToolOnTheSegment() {
+        for (const bool enregistre : {false, true}) {
+            FenetreEssai f(1, [enregistre](DossierTemporaire& d) {
+                if (enregistre) EcrireProfil("TARVEL", "LigneDroite", "1", d.Chemin("Tarvel.ini"));
+            });
+            QAction* option = Menus(f).mnuLigneDroite;
+            QCOMPARE(option->isChecked(), enregistre);
+            QCOMPARE(f.fenetre->etat().LigneDroite, enregistre);
+            Rapide(f);
+            Programmer(f, "MOVEA(620,-150,550,30,10,-20)");
+            Menus(f).mnuExecute->trigger();
+            Programmer(f, "MOVESA(620,150,550,30,10,-20)");
+            Menus(f).mnuExecute->trigger();
+            const std::vector<Vecteur>& pas = f.fenetre->etat().trajectoire.pas.Points();
+            QVERIFY(pas.size() > 4);
+            QVERIFY2(enregistre ? EcartAuSegment(pas) < 1e-6 : EcartAuSegment(pas) > 1,
+                     std::to_string(EcartAuSegment(pas)).c_str());
+            for (const bool attendu : {!enregistre, enregistre}) {
+                option->trigger();
+                QCOMPARE(f.fenetre->etat().LigneDroite, attendu);
+                QCOMPARE(LireProfil("TARVEL", "LigneDroite", f.dossier.Chemin("Tarvel.ini")),
+                         std::string(attendu ? "1" : "0"));
+            }
+        }
     }
 
     void runWithoutRobotIsRefused() {

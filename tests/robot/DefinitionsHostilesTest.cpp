@@ -46,6 +46,9 @@ TEST(DefinitionsHostiles, EachBrokenRuleIsRefusedWithItsLineAndThePreviousRobotS
         {"plan-a-trois-axes.dat", "Type 1 : le bras plan demande au moins 4 axes, NB_axe = 3"},
         {"general-sans-axe.dat", "Type 4 : le modèle inverse général demande au moins 1 axe, NB_axe = 0"},
         {"plan-lineaire-deuxieme.dat", "Type 1 : l'axe linéaire doit être l'élément 1 ou 3, PositionLineaire = 2"},
+        {"six-axes-incline.dat",
+         "Type 2 : l'axe 4 tourne autour de (0.5, 0, 0.866025403784439), incliné sur x, y et z : "
+         "seul le modèle inverse général (Type 4) le prend en charge"},
     };
     for (const Cas& c : cas) {
         Chargement ch;

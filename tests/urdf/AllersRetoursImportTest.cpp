@@ -1,6 +1,7 @@
 // The general solver on the robots the import writes (kind 4): the round
 // trips of tests/kinematics, on the two test robots of data/urdf and the arm
-// with a computed axis and an oblique slide written in RobotsEssai.h.
+// with a computed axis and an oblique slide and the arm with tilted axes
+// written in RobotsEssai.h.
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(RobotsImportes, AllersRetoursImport,
                          testing::Values(Cas{"scara", *LireFichier(essai::kScara), Dossier(essai::kScara), ""},
                                          Cas{"bras_deporte", *LireFichier(essai::kBrasDeporte),
                                              Dossier(essai::kBrasDeporte), ""},
-                                         Cas{"bras_calcule", essai::kBrasCalcule, "/", "pointe"}),
+                                         Cas{"bras_calcule", essai::kBrasCalcule, "/", "pointe"},
+                                         Cas{"bras_incline", essai::kBrasIncline, "/", ""}),
                          [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -32,6 +32,8 @@ struct Cas {
     std::string dossier;  // where its meshes are
     std::string pointe;
     int nbAxes, dernier, pince;
+    // The joints off the chain frozen away from zero, at their values.
+    std::map<std::string, double> figees = {};
 };
 
 std::string Fichier(const std::string& chemin) {
@@ -45,7 +47,9 @@ std::string Dossier(const std::string& chemin) {
 std::vector<Cas> LesCas() {
     return {{"scara", Fichier(essai::kScara), Dossier(essai::kScara), "", 4, 5, 0},
             {"bras_deporte", Fichier(essai::kBrasDeporte), Dossier(essai::kBrasDeporte), "", 6, 9, 1},
-            {"bras_calcule", essai::kBrasCalcule, "/", "pointe", 4, 9, 1}};
+            {"bras_calcule", essai::kBrasCalcule, "/", "pointe", 4, 9, 1},
+            {"bras_incline", essai::kBrasIncline, "/", "", 6, 7, 0, {}},
+            {"portique", essai::kPortique, "/", "outil1", 4, 5, 0, {{"z2", -1.005}, {"a2", 0.5235987755982988}}}};
 }
 
 // The joint whose child link an element carries as its own.
@@ -81,14 +85,16 @@ Vecteur Colonne(const Transfo& t, int c) {
     return {t.r[0][c], t.r[1][c], t.r[2][c]};
 }
 
-// Random joint values for the elements' joints; the rest stay 0.
+// Random joint values for the elements' joints; the rest stay as frozen.
 struct Configuration {
     std::map<std::string, double> q;
     std::vector<double> valeurs;
 };
 
-Configuration Tirer(std::mt19937& g, const urdf::ModelInterface& m, const Robot& r) {
+Configuration Tirer(std::mt19937& g, const urdf::ModelInterface& m, const Robot& r,
+                    const std::map<std::string, double>& figees) {
     Configuration c;
+    c.q = figees;
     c.valeurs.assign(r.Elements.size(), 0);
     for (int i = 1; i <= r.DernierElement(); ++i) {
         const Element& e = r.Elt(i);
@@ -122,6 +128,16 @@ void PrintTo(const Cas& c, std::ostream* os) {
     *os << c.nom;
 }
 
+// An axis tilted from x, y and z keeps its unit direction at the zero pose:
+// the base's axis mounted at 30 degrees about x.
+TEST(CadresImportIncline, UnAxeInclineGardeSaDirection) {
+    const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(essai::kBrasIncline);
+    const Robot robot = ConvertirUrdf(*m, "/", {}).robot;
+    EXPECT_EQ(robot.Type, 4);
+    ProcheVecteur(robot.Elt(1).vecteur, {0, -0.5, std::sqrt(3.0) / 2}, 1e-15, "axe 1");
+    EXPECT_EQ(robot.Elt(1).Type_axe, AxeRotatif);
+}
+
 class CadresImport : public ::testing::TestWithParam<Cas> {};
 
 TEST_P(CadresImport, ChaqueLienEtLaPointeSuiventLeModeleUrdf) {
@@ -144,13 +160,13 @@ TEST_P(CadresImport, ChaqueLienEtLaPointeSuiventLeModeleUrdf) {
         ProcheVecteur(z.Vx, {1, 0, 0}, kToleranceAxes, "Vx of element " + std::to_string(i));
         ProcheVecteur(z.Vy, {0, 1, 0}, kToleranceAxes, "Vy of element " + std::to_string(i));
     }
-    const auto cadresZero = CadresLiens(*m, {});
+    const auto cadresZero = CadresLiens(*m, cas.figees);
     const std::string pointe = cas.pointe.empty() ? "outil" : cas.pointe;
 
     std::mt19937 g(20261214);
     PlacementsRobot p;
     for (int essai = 0; essai < 1000; ++essai) {
-        const Configuration c = Tirer(g, *m, robot);
+        const Configuration c = Tirer(g, *m, robot, cas.figees);
         const auto cadres = CadresLiens(*m, c.q);
         PlacerElements(robot, c.valeurs, p);
         for (const auto& [lien, e] : importe.elementDuLien) {
@@ -235,7 +251,7 @@ TEST_P(CadresImport, LesSommetsDesMaillagesTombentOuLeUrdfLesMet) {
     const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(cas.texte);
     const RobotImporte importe = ConvertirUrdf(*m, cas.dossier, {cas.pointe, {}, ""});
     std::mt19937 g(7);
-    const Configuration c = Tirer(g, *m, importe.robot);
+    const Configuration c = Tirer(g, *m, importe.robot, cas.figees);
     const auto cadres = CadresLiens(*m, c.q);
     PlacementsRobot p;
     PlacerElements(importe.robot, c.valeurs, p);

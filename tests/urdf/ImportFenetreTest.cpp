@@ -90,6 +90,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(JournalContient(f, "articulation charniere hors de la chaîne"), kAttente);
     }
 
+    // A frame fixed on the root beside tool0 and a balancing cylinder that
+    // imitates joint_2 end no chain: the tip is not asked for.
+    void UneSeuleFeuilleOuMenentDesAxesLaPointeNEstPasDemandee() {
+        FenetreEssai f;
+        const std::string urdf = f.dossier.Ecrire("industriel.urdf", kBrasIndustriel);
+        bool demandee = false;
+        RepondreFichier(urdf);
+        Quand(
+            [&f] {
+                return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()) != nullptr ||
+                       f.fenetre->etat().robot.Nom == "bras industriel";
+            },
+            [&demandee] {
+                if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                    demandee = true;
+                    d->reject();
+                }
+            });
+        f.fenetre->menus().mnuImporterUrdf->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->etat().robot.Nom, std::string("bras industriel"), kAttente);
+        QVERIFY(!demandee);
+        QCOMPARE(f.fenetre->etat().robot.NB_axe, int16_t{6});
+    }
+
     void UnRobotExistantNEstRemplaceQueSurAccord() {
         FenetreEssai f;
         const std::string urdf = f.dossier.Chemin("urdf/scara/scara.urdf");

@@ -1,6 +1,7 @@
 // Where the import finds a link's mesh and how it reads it: package:// names
-// through the URDF's folders and --paquets, STL through our reader, OBJ and
-// COLLADA through Assimp in the units the file declares.
+// through the URDF's folders and --paquets, by the folders' names or by the
+// packages' package.xml, STL through our reader, OBJ and COLLADA through
+// Assimp in the units the file declares.
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -143,6 +144,110 @@ TEST(PaquetsMaillage, LesNomsPackageSontCherchesDansLesPaquetsDonnes) {
                   .maillage->NbFacettes,
               1);
 }
+
+const char* const kTriangle =
+    "solid t\nfacet normal 0 0 1\nouter loop\nvertex 0.01 0 0\nvertex 0 0.02 0\nvertex 0 0 0.03\nendloop\n"
+    "endfacet\nendsolid t\n";
+
+std::string PaquetXml(const std::string& nom) {
+    return "<?xml version=\"1.0\"?>\n<package format=\"3\">\n  <name>" + nom +
+           "</name>\n  <version>0.1.0</version>\n</package>\n";
+}
+
+// A tree of folders where package://mon_robot/meshes/piece.stl is looked for.
+struct Rangement {
+    const char* nom;
+    std::vector<std::pair<std::string, std::string>> fichiers;  // path, text
+    std::vector<std::pair<std::string, std::string>> liens;     // symbolic link, the folder it leads to
+    std::string urdf;
+    std::vector<std::string> paquets;  // --paquets
+    bool trouve;
+};
+
+std::vector<Rangement> LesRangements() {
+    return {
+        {"paquet_profond_sous_un_autre_nom",
+         {{"espace/src/depot-main/description/package.xml", PaquetXml("mon_robot")},
+          {"espace/src/depot-main/description/meshes/piece.stl", kTriangle}},
+         {},
+         "ailleurs/r.urdf",
+         {"vide", "espace"},
+         true},
+        {"nom_entre_blancs_apres_un_commentaire",
+         {{"p/x/package.xml", "<!-- <name>autre</name> -->\n<package><name>\n  mon_robot\n</name></package>"},
+          {"p/x/meshes/piece.stl", kTriangle}},
+         {},
+         "ailleurs/r.urdf",
+         {"p"},
+         true},
+        {"homonyme_sans_le_fichier",
+         {{"p/a/vieux/package.xml", PaquetXml("mon_robot")},
+          {"p/b/neuf/package.xml", PaquetXml("mon_robot")},
+          {"p/b/neuf/meshes/piece.stl", kTriangle}},
+         {},
+         "ailleurs/r.urdf",
+         {"p"},
+         true},
+        {"boucle_de_liens",
+         {{"p/ws/src/x/package.xml", PaquetXml("mon_robot")}, {"p/ws/src/x/meshes/piece.stl", kTriangle}},
+         {{"p/ws/boucle", "p"}, {"p/ws/src/retour", "p/ws"}},
+         "ailleurs/r.urdf",
+         {"p"},
+         true},
+        {"lien_vers_un_depot_ailleurs",
+         {{"hors/depot/package.xml", PaquetXml("mon_robot")}, {"hors/depot/meshes/piece.stl", kTriangle}},
+         {{"p/lien", "hors/depot"}},
+         "ailleurs/r.urdf",
+         {"p"},
+         true},
+        {"urdf_dans_son_paquet",
+         {{"depot-main/package.xml", PaquetXml("mon_robot")}, {"depot-main/meshes/piece.stl", kTriangle}},
+         {},
+         "depot-main/urdf/r.urdf",
+         {},
+         true},
+        {"paquet_d_un_autre_nom",
+         {{"p/mon/package.xml", PaquetXml("autre")}, {"p/mon/meshes/piece.stl", kTriangle}},
+         {},
+         "ailleurs/r.urdf",
+         {"p"},
+         false},
+    };
+}
+
+void PrintTo(const Rangement& r, std::ostream* os) {
+    *os << r.nom;
+}
+
+class RangementPaquets : public ::testing::TestWithParam<Rangement> {};
+
+TEST_P(RangementPaquets, LePaquetEstLeDossierQueSonPackageXmlNomme) {
+    const Rangement& r = GetParam();
+    DossierTemporaire d;
+    auto ecrire = [&d](const std::string& chemin, const std::string& texte) {
+        fs::create_directories(fs::path(d.Chemin(chemin)).parent_path());
+        return d.Ecrire(chemin, texte);
+    };
+    for (const auto& [chemin, texte] : r.fichiers) ecrire(chemin, texte);
+    for (const auto& [lien, cible] : r.liens) {
+        fs::create_directories(fs::path(d.Chemin(lien)).parent_path());
+        fs::create_directory_symlink(d.Chemin(cible), d.Chemin(lien));
+    }
+    const std::string urdf = ecrire(r.urdf, RobotAvecMaillage("package://mon_robot/meshes/piece.stl"));
+    std::vector<std::string> paquets;
+    for (const std::string& p : r.paquets) paquets.push_back(d.Chemin(p));
+    try {
+        const RobotImporte importe = ConvertirFichierUrdf(urdf, {"", paquets, ""});
+        EXPECT_TRUE(r.trouve) << "found";
+        EXPECT_EQ(importe.robot.Elt(0).maillage->NbFacettes, 1);
+    } catch (const RefusImport& e) {
+        EXPECT_FALSE(r.trouve) << e.what();
+        EXPECT_NE(std::string(e.what()).find("package://mon_robot/meshes/piece.stl"), std::string::npos) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rangements, RangementPaquets, ::testing::ValuesIn(LesRangements()),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
 }  // namespace tarvel

@@ -37,8 +37,8 @@ Sortie Lancer(const std::string& arguments, const std::string& depuis = "") {
 struct Appel {
     const char* nom;
     // "@" stands for the test's Tarvel folder, DONNEES for data/, XACRO,
-    // CALCULE, LIMITE and SEUL for URDF files (SEUL: the offset arm alone,
-    // away from its package)
+    // CALCULE, LIMITE, INDUSTRIEL and SEUL for URDF files (SEUL: the offset
+    // arm alone, away from its package)
     std::string arguments;
     int code;
     std::string attendu;      // in what it prints, standard output then errors
@@ -66,6 +66,7 @@ TEST_P(LigneDeCommande, CodeDeSortieEtMessage) {
         {"XACRO", d.Ecrire("r.urdf.xacro", "<robot xmlns:xacro=\"x\"><xacro:property name=\"a\"/></robot>")},
         {"CALCULE", d.Ecrire("calcule.urdf", essai::kBrasCalcule)},
         {"LIMITE", d.Ecrire("limite.urdf", LimiteDemesuree())},
+        {"INDUSTRIEL", d.Ecrire("industriel.urdf", essai::kBrasIndustriel)},
         {"SEUL", d.Ecrire("seul.urdf", *LireFichier(essai::kBrasDeporte))},
         {"DONNEES", TARVEL_DONNEES},
         {"@", d.Racine().string()}};
@@ -108,8 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
               "DONNEES/urdf"},
         Appel{"sans_les_paquets", "SEUL --dossier @", 1, "maillage introuvable pour le lien socle"},
         Appel{"dossier_relatif", essai::kScara + " --dossier .", 0, "écrit : @/Robot_def/scara.dat", "@"},
-        Appel{"dossier_relatif_absent", essai::kScara + " --dossier ailleurs", 1, "Tarvel.ini introuvable dans @/ailleurs",
-              "@"},
+        Appel{"dossier_relatif_absent", essai::kScara + " --dossier ailleurs", 1,
+              "Tarvel.ini introuvable dans @/ailleurs", "@"},
+        Appel{"pointe_devinee", "INDUSTRIEL --dossier @", 0,
+              "robot « bras industriel » importé : 6 axes, 8 éléments\n"},
         Appel{"limite_hors_des_entiers", "LIMITE --pointe pointe --dossier @", 1,
               "les limites de l'articulation a1 (-1E+308 rad à 1E+308 rad) sortent des valeurs admises"}),
     [](const auto& info) { return std::string(info.param.nom); });

@@ -150,6 +150,15 @@ void PhotographierTrajectoire(tarvel::FenetrePrincipale& f, const QString& dossi
     Enregistrer(f, QString("%1/%2-trajectoire.png").arg(sortie, nom));
 }
 
+// The same check with the MOVES lines straight: the square's edges straight.
+void PhotographierLigneDroite(tarvel::FenetrePrincipale& f, const QString& nom, const QString& sortie) {
+    QAction* option = f.menus().programme.mnuLigneDroite;
+    option->trigger();
+    f.menus().programme.mnuVerifier->trigger();
+    Enregistrer(f, QString("%1/%2-ligne-droite.png").arg(sortie, nom));
+    option->trigger();
+}
+
 // The curves of the axes after a run of the sample program; its PAUSE, which
 // adds no time, is left out so that the run needs no answer.
 void PhotographierCourbes(tarvel::FenetrePrincipale& f, const QString& dossier, const QString& nom,
@@ -238,6 +247,7 @@ void Photographier(const QString& donnees, int numero, const QString& sortie) {
     }
     Cliquer(f, "ChkTrajectoire");
     PhotographierTrajectoire(f, dossier.path(), nom, sortie);
+    PhotographierLigneDroite(f, nom, sortie);
     if (numero == 1) {
         PhotographierProgramme(f, sortie);
         PhotographierCourbes(f, dossier.path(), nom, sortie);

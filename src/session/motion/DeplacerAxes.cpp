@@ -86,7 +86,7 @@ bool JouerPas(Etat& etat, Ihm& ihm, int nbPas, const ProfilMouvement& profil, st
               Avancer avancer, Atteinte atteinte) {
     Robot& r = etat.robot;
     DebutMouvement(etat);
-    etat.chrono.NoterDebut(profil, etat.PositionDepart, etat.PositionCible, etat.collisions.ligne);
+    etat.chrono.NoterDebut(profil, etat.PositionDepart, etat.PositionCible, etat.collisions.ligne, poses);
     LectureTempsReel lecture(etat, ihm, profil, poses);
     for (int pas = 0; pas < nbPas; ++pas) {
         avancer(pas);

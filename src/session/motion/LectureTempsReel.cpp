@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kinematics/CheminPas.h"
 #include "session/Activite.h"
 
 namespace tarvel {
@@ -47,20 +48,10 @@ bool LectureTempsReel::ATemps(double s) {
 void LectureTempsReel::Image(double ecoule) {
     Robot& r = etat_.robot;
     ValeursAxes pas{};
-    double f = profil_.Fraction(ecoule);
-    const ValeursAxes* depart = &etat_.PositionDepart;
-    const ValeursAxes* cible = &etat_.PositionCible;
-    if (!poses_.empty()) {
-        const double n = static_cast<double>(poses_.size());
-        const double i = std::min(std::floor(f * n), n - 1);
-        const auto suivant = static_cast<std::size_t>(i);
-        depart = suivant == 0 ? depart : &poses_[suivant - 1];
-        cible = &poses_[suivant];
-        f = f * n - i;
-    }
+    const TronconChemin t = Troncon(etat_.PositionDepart, etat_.PositionCible, poses_, profil_.Fraction(ecoule));
     for (int k = 1; k <= r.NB_axe; ++k) {
         pas[k] = r.Elt(k).Valeur;
-        r.Elt(k).Valeur = (*depart)[k] + ((*cible)[k] - (*depart)[k]) * f;
+        r.Elt(k).Valeur = t.Position(k);
     }
     const double instant = etat_.chrono.instant;
     etat_.chrono.instant = instantDebut_ + ecoule;

@@ -289,6 +289,140 @@ bool Converger(const Probleme& pb, ValeursLibres& q) {
     return Atteint(e) || pointTenu();
 }
 
+// A seventh axis leaves one way to move the axes together with the tool
+// still. Along it the answer goes where F is least: the squared distance to
+// the seed, each axis counted by its share of its range, plus a penalty
+// within kMarge of a limit rising to kPenalite at the limit, so an answer near
+// the seed is kept unless it crowds a limit. Steps of at most kPasGlisse of
+// each range (a step under kPasGlisseMin ends the slide), each followed by
+// at most kRetours steps back onto the destination, to within kDerive of the
+// robot's size; a step that does not lower F is shortened to a quarter, one
+// that does lets the next be twice as long, one that lowers F by less than
+// kGainGlisseMin is the last.
+constexpr double kMarge = 0.1, kPenalite = 1, kPasGlisse = 0.1, kPasGlisseMin = 1e-6, kDerive = 1e-7;
+constexpr double kGainGlisseMin = 1e-8;
+constexpr int kPasPreference = 40, kRetours = 4;
+// Relative damping of those steps, for a pose where the tool cannot turn every way.
+constexpr double kAmortiGlisse = 1e-10;
+
+struct Preference {
+    double cout = 0;
+    ValeursLibres pente{}, courbure{};  // F's gradient and its diagonal second derivatives
+};
+
+// F at q, with the seed graine.
+Preference Preferer(const Probleme& pb, const ValeursLibres& graine, const ValeursLibres& q) {
+    Preference p;
+    for (int f = 0; f < pb.axes.n; ++f) {
+        const double etendue = std::fmax(pb.maxi[f] - pb.mini[f], 1e-9), u = (q[f] - graine[f]) / etendue;
+        p.cout += u * u;
+        p.pente[f] = 2 * u / etendue;
+        p.courbure[f] = 2 / (etendue * etendue);
+        const double bas = (q[f] - pb.mini[f]) / etendue, haut = (pb.maxi[f] - q[f]) / etendue;
+        const double proche = std::fmin(bas, haut), enfoncement = (kMarge - proche) / kMarge;
+        if (enfoncement <= 0) continue;
+        const double sens = bas < haut ? -1 : 1;  // F rises towards the nearer limit
+        p.cout += kPenalite * enfoncement * enfoncement;
+        p.pente[f] += sens * 2 * kPenalite * enfoncement / (kMarge * etendue);
+        p.courbure[f] += 2 * kPenalite / std::pow(kMarge * etendue, 2);
+    }
+    return p;
+}
+
+// The step minimising F's quadratic model with J dq equal to the error left:
+// dq = z + H^-1 J^T (J H^-1 J^T)^-1 (e - J z), z = -H^-1 grad F, the turns
+// weighed by the robot's size as in PasComplet.
+ValeursLibres PasPreferentiel(const Probleme& pb, const JacobienOutil& J, const Ecart& e, const Preference& p) {
+    const int n = pb.axes.n;
+    std::array<std::array<double, 6>, kAxesMax> colonnes{};
+    ValeursLibres z{};
+    const Vecteur o = Combiner(e.orientation, pb.longueur, {}, 0);
+    std::array<double, 6> reste = {e.point.x, e.point.y, e.point.z, o.x, o.y, o.z};
+    Symetrique<6> S{};
+    for (int f = 0; f < n; ++f) {
+        const Vecteur &v = J.lineaire[f], w = Combiner(J.angulaire[f], pb.longueur, {}, 0);
+        colonnes[f] = {v.x, v.y, v.z, w.x, w.y, w.z};
+        z[f] = -p.pente[f] / p.courbure[f];
+        for (int r = 0; r < 6; ++r) {
+            reste[r] -= colonnes[f][r] * z[f];
+            for (int c = 0; c < 6; ++c) S[r][c] += colonnes[f][r] * colonnes[f][c] / p.courbure[f];
+        }
+    }
+    double trace = 0;
+    for (int r = 0; r < 6; ++r) trace += S[r][r];
+    for (int r = 0; r < 6; ++r) S[r][r] += kAmortiGlisse * trace;
+    const std::array<double, 6> y = Cholesky<6>(S).Resoudre(reste);
+    ValeursLibres dq = z;
+    for (int f = 0; f < n; ++f) {
+        for (int r = 0; r < 6; ++r) dq[f] += colonnes[f][r] * y[r] / p.courbure[f];
+    }
+    return dq;
+}
+
+// An answer on its way: the values, the tool frame and its Jacobian there,
+// how far the tool is from the destination, F.
+struct Etape {
+    ValeursLibres q{};
+    JacobienOutil J;
+    Ecart e;
+    Preference p;
+};
+
+Etape Evaluer(const Probleme& pb, const ValeursLibres& graine, const ValeursLibres& q) {
+    Etape s;
+    for (int f = 0; f < pb.axes.n; ++f) s.q[f] = std::clamp(q[f], pb.mini[f], pb.maxi[f]);
+    s.J = CalculerJacobienOutil(pb.robot, pb.axes, s.q);
+    s.e = Mesurer(pb, s.J.outil);
+    s.p = Preferer(pb, graine, s.q);
+    return s;
+}
+
+// s brought back within kDerive of the destination by the shortest moves in
+// F's metric, which leave the slide's progress alone.
+bool Revenir(const Probleme& pb, const ValeursLibres& graine, Etape& s) {
+    const double derive = std::pow(kDerive * pb.longueur, 2);
+    for (int k = 0; k < kRetours && s.e.merite > derive; ++k) {
+        Preference immobile = s.p;
+        immobile.pente = {};
+        const ValeursLibres dq = PasPreferentiel(pb, s.J, s.e, immobile);
+        ValeursLibres q = s.q;
+        for (int f = 0; f < pb.axes.n; ++f) q[f] += dq[f];
+        s = Evaluer(pb, graine, q);
+    }
+    return s.e.merite <= derive;
+}
+
+// q, which reaches the destination, moved along what leaves the tool still to
+// where F is least, then brought onto the destination to the solver's
+// tolerance; q itself if that fails. Each step goes back onto the
+// destination before F is compared: the arm's self-motion is a curve, and a
+// step along its tangent leaves it.
+ValeursLibres Rapprocher(const Probleme& pb, const ValeursLibres& graine, const ValeursLibres& q) {
+    Etape s = Evaluer(pb, graine, q);
+    double longueurPas = kPasGlisse;
+    for (int k = 0; k < kPasPreference && longueurPas > kPasGlisseMin; ++k) {
+        const ValeursLibres dq = PasPreferentiel(pb, s.J, s.e, s.p);
+        double plusGrand = 0;
+        for (int f = 0; f < pb.axes.n; ++f)
+            plusGrand = std::fmax(plusGrand, std::fabs(dq[f]) / std::fmax(pb.maxi[f] - pb.mini[f], 1e-9));
+        if (plusGrand < kPasGlisseMin) break;
+        const double echelle = std::fmin(1, longueurPas / plusGrand);
+        ValeursLibres essai = s.q;
+        for (int f = 0; f < pb.axes.n; ++f) essai[f] += echelle * dq[f];
+        Etape t = Evaluer(pb, graine, essai);
+        if (!Revenir(pb, graine, t) || !(t.p.cout < s.p.cout)) {
+            longueurPas = echelle * plusGrand / 4;
+            continue;
+        }
+        const bool fini = s.p.cout - t.p.cout < kGainGlisseMin * s.p.cout;
+        s = t;
+        if (fini) break;
+        longueurPas = std::fmin(kPasGlisse, 2 * echelle * plusGrand);
+    }
+    ValeursLibres fin = s.q;
+    return Converger(pb, fin) ? fin : q;
+}
+
 // The i-th of a fixed spread of starts across the limits (radical inverses
 // in a prime base per axis: well spread, and the same on every run).
 ValeursLibres DepartEtale(const Probleme& pb, int i) {
@@ -387,7 +521,8 @@ bool DansLesLimites(const Robot& r, const ValeursAxes& v) {
 // axis within its limits; v gets its entries.
 bool Resoudre(const Probleme& pb, ValeursAxes& v) {
     const Robot& r = pb.robot;
-    ValeursLibres q{};
+    const bool redondant = pb.orientationComplete && pb.axes.n > 6;
+    ValeursLibres q{}, graine{};
     for (int depart = 0; depart < 3 + kDepartsEtales; ++depart) {
         for (int f = 0; f < pb.axes.n; ++f) {
             const Element& e = r.Elt(pb.axes.element[f]);
@@ -395,7 +530,9 @@ bool Resoudre(const Probleme& pb, ValeursAxes& v) {
         }
         if (depart >= 3) q = DepartEtale(pb, depart - 3);
         q = Borner(pb, q);
+        if (depart == 0) graine = q;
         if (!Converger(pb, q)) continue;
+        if (redondant) q = Rapprocher(pb, graine, q);
         Ecrire(pb, q, v);
         if (DansLesLimites(r, v)) return true;
     }

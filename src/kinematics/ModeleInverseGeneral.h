@@ -40,6 +40,11 @@ inline constexpr double kToleranceOrientationGenerale = 1e-9;  // radians
 // move requires; an answer whose computed axis leaves its limits is passed
 // over for the next start. Otherwise refused with PointInaccessible and
 // resultat left as it was. Allocates nothing.
+// With seven moving axes and a full orientation, the many answers of a pose
+// form curves (the arm's self-motion); the answer reached slides along its
+// curve to the nearest point to the current values, each axis counted by its
+// share of its range, unless that crowds a limit: within a tenth of its range
+// of a limit an axis adds a cost rising to that of a whole range's move.
 ReponseModele ModeleInverseGeneral(const Robot& robot, Vecteur& p, const OrientationCible& orientation,
                                    ValeursAxes& resultat);
 

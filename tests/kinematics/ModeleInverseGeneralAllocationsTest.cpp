@@ -3,6 +3,7 @@
 // operator new), so this suite is an executable of its own.
 #include <gtest/gtest.h>
 
+#include "BrasPublies.h"
 #include "CompteurAllocations.h"
 #include "RobotsGeneraux.h"
 #include "kinematics/ModeleInverseGeneral.h"
@@ -22,6 +23,8 @@ TEST(ModeleInverseGeneralAllocations, NoneWhetherReachedOrRefused) {
         {essai::BrasDecale(), {0, 30, 20, -40, 50, 60, 70, 0}, true},
         {essai::ScaraGeneral(), {0, 40, -60, 100, 30, 0, 0, 0}, true},
         {essai::PortiqueCalcule(), {0, 300, 20, 30, -40, 0, 50, 30}, true},
+        // Seven axes: the answer then slides along the arm's self-motion.
+        {essai::Bras7Decale(), {0, 30, 20, -40, -90, 60, 100, 30}, true},
         {essai::BrasOblique(), {}, false},
     };
     for (const Cas& c : cas) {

@@ -18,7 +18,7 @@
 // per query, all queries), `ratio_*` (KDL's mean time over ours); and where
 // our answers lie, against the values drawn for the same queries (one answer
 // among others on a seven-axis arm): `ecart_graine`, `ecart_graine_tiree`
-// (mean distance from the seed, EcartGraine below), `marge_limites`,
+// (mean distance from the seed, essai::Eloignement), `marge_limites`,
 // `marge_limites_tiree` (mean smallest distance of an axis to a limit, as a
 // share of its range); `ecart_des_modeles_mm`, how far KDL's chain puts the
 // tool from ours at the values drawn.
@@ -90,26 +90,6 @@ bool DansLesLimites(const Robot& r, const ValeursAxes& v) {
     return true;
 }
 
-// How far v lies from the seed: the root of the sum of each axis's squared
-// move as a share of its range.
-double EcartGraine(const Robot& r, const ValeursAxes& v) {
-    const ValeursAxes graine = Milieu(r);
-    double somme = 0;
-    for (int k = 1; k <= r.NB_axe; ++k)
-        somme += std::pow((v[k] - graine[k]) / (r.Elt(k).Maxi_axe - r.Elt(k).Mini_axe), 2);
-    return std::sqrt(somme);
-}
-
-// The smallest distance of an axis to a limit, as a share of its range.
-double MargeLimites(const Robot& r, const ValeursAxes& v) {
-    double marge = 1;
-    for (int k = 1; k <= r.NB_axe; ++k) {
-        const Element& e = r.Elt(k);
-        marge = std::fmin(marge, std::fmin(v[k] - e.Mini_axe, e.Maxi_axe - v[k]) / (e.Maxi_axe - e.Mini_axe));
-    }
-    return marge;
-}
-
 // What a solver did over the queries.
 struct Bilan {
     int reussites = 0;
@@ -126,10 +106,10 @@ struct Bilan {
             return false;
         }
         ++reussites;
-        ecartGraine += EcartGraine(r, v);
-        margeLimites += MargeLimites(r, v);
-        tireeEcartGraine += EcartGraine(r, q.tiree);
-        tireeMargeLimites += MargeLimites(r, q.tiree);
+        ecartGraine += essai::Eloignement(r, v, Milieu(r));
+        margeLimites += essai::Marge(r, v);
+        tireeEcartGraine += essai::Eloignement(r, q.tiree, Milieu(r));
+        tireeMargeLimites += essai::Marge(r, q.tiree);
         return true;
     }
 

@@ -4,6 +4,8 @@
 // given in radians): the chains on which numerical solvers are usually
 // compared. Every axis lies along x, y or z of the base at the zero pose, so
 // each element turns about a fixed line; a fixed flange closes the chain.
+#include <cmath>
+
 #include "AidesCinematique.h"
 
 namespace tarvel::essai {
@@ -52,6 +54,24 @@ inline Robot Bras7Decale() {
          Elt(AxeFixe, {0, 0, -107})});
     r.Nom = "Bras7Decale";
     return r;
+}
+
+// The distance of v from the seed, each axis counted by its share of its range.
+inline double Eloignement(const Robot& r, const ValeursAxes& v, const ValeursAxes& graine) {
+    double somme = 0;
+    for (int k = 1; k <= r.NB_axe; ++k)
+        somme += std::pow((v[k] - graine[k]) / (r.Elt(k).Maxi_axe - r.Elt(k).Mini_axe), 2);
+    return std::sqrt(somme);
+}
+
+// The smallest distance of an axis to a limit, as a share of its range.
+inline double Marge(const Robot& r, const ValeursAxes& v) {
+    double marge = 1;
+    for (int k = 1; k <= r.NB_axe; ++k) {
+        const Element& e = r.Elt(k);
+        marge = std::fmin(marge, std::fmin(v[k] - e.Mini_axe, e.Maxi_axe - v[k]) / (e.Maxi_axe - e.Mini_axe));
+    }
+    return marge;
 }
 
 }  // namespace tarvel::essai

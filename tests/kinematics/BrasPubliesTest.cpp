@@ -57,24 +57,6 @@ TEST_P(AllerRetourPublie, ReachesTheToolFrameOfDrawnConfigurations) {
 INSTANTIATE_TEST_SUITE_P(BrasPublies, AllerRetourPublie, testing::Values(&Bras6Compact, &Bras7Vertical, &Bras7Decale),
                          [](const testing::TestParamInfo<Robot (*)()>& info) { return info.param().Nom; });
 
-// The distance of v from the seed, each axis counted by its share of its range.
-double Eloignement(const Robot& r, const ValeursAxes& v, const ValeursAxes& graine) {
-    double somme = 0;
-    for (int k = 1; k <= r.NB_axe; ++k)
-        somme += std::pow((v[k] - graine[k]) / (r.Elt(k).Maxi_axe - r.Elt(k).Mini_axe), 2);
-    return std::sqrt(somme);
-}
-
-// The smallest distance of an axis to a limit, as a share of its range.
-double Marge(const Robot& r, const ValeursAxes& v) {
-    double marge = 1;
-    for (int k = 1; k <= r.NB_axe; ++k) {
-        const Element& e = r.Elt(k);
-        marge = std::fmin(marge, std::fmin(v[k] - e.Mini_axe, e.Maxi_axe - v[k]) / (e.Maxi_axe - e.Mini_axe));
-    }
-    return marge;
-}
-
 // A seed that already reaches the destination is the answer when every axis
 // is clear of its limits; one with an axis crowding a limit moves away from
 // it along the arm's self-motion, the tool staying where it is.

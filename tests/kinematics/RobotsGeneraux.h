@@ -34,8 +34,8 @@ inline Robot ScaraGeneral() {
     return r;
 }
 
-// Six rotary axes whose Vecteur are oblique: each turns by Rx(V.x v) Ry(V.y v)
-// Rz(V.z v), not about a fixed line.
+// Six rotary axes whose Vecteur are oblique and not of unit length: each
+// turns about V / |V| by |V| v.
 inline Robot BrasOblique() {
     Robot r = RobotEssai(
         4, 6,

@@ -36,7 +36,8 @@ class LimitesImport : public ::testing::TestWithParam<CasLimites> {};
 TEST_P(LimitesImport, LesLimitesSontCellesQueLeFichierVeutDire) {
     const CasLimites& c = GetParam();
     const urdf::ModelInterfaceSharedPtr m = LireModeleUrdf(UneArticulation(c.type, Limite(c.bas, c.haut)));
-    const Element& e = ConvertirUrdf(*m, "/", {}).robot.Elt(1);
+    const Robot r = ConvertirUrdf(*m, "/", {}).robot;
+    const Element& e = r.Elt(1);
     EXPECT_EQ(e.Mini_axe, c.mini);
     EXPECT_EQ(e.Maxi_axe, c.maxi);
 }

@@ -95,14 +95,15 @@ private Q_SLOTS:
     void UneSeuleFeuilleOuMenentDesAxesLaPointeNEstPasDemandee() {
         FenetreEssai f;
         const std::string urdf = f.dossier.Ecrire("industriel.urdf", kBrasIndustriel);
-        bool demandee = false;
+        bool demandee = false, vu = false;
         RepondreFichier(urdf);
         Quand(
             [&f] {
                 return qobject_cast<QInputDialog*>(QApplication::activeModalWidget()) != nullptr ||
                        f.fenetre->etat().robot.Nom == "bras industriel";
             },
-            [&demandee] {
+            [&demandee, &vu] {
+                vu = true;
                 if (auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
                     demandee = true;
                     d->reject();
@@ -110,6 +111,8 @@ private Q_SLOTS:
             });
         f.fenetre->menus().mnuImporterUrdf->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(f.fenetre->etat().robot.Nom, std::string("bras industriel"), kAttente);
+        // The watch has seen it too, so it no longer looks at the window.
+        QTRY_VERIFY_WITH_TIMEOUT(vu, kAttente);
         QVERIFY(!demandee);
         QCOMPARE(f.fenetre->etat().robot.NB_axe, int16_t{6});
     }

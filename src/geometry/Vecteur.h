@@ -11,6 +11,12 @@ struct Vecteur {
     bool operator==(const Vecteur&) const = default;
 };
 
+// Whether v lies along one of the axes: at most one component that is not
+// zero.
+constexpr bool AxeSimple(const Vecteur& v) {
+    return (v.x != 0) + (v.y != 0) + (v.z != 0) <= 1;
+}
+
 constexpr double ProduitScalaire(const Vecteur& p, const Vecteur& q) {
     return p.x * q.x + p.y * q.y + p.z * q.z;
 }

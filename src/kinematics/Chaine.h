@@ -48,12 +48,6 @@ inline void TournerComposantes(Repere& m, const Vecteur& axe, double v) {
     if (double a = axe.z * v; a != 0) TournerZ(m, a);
 }
 
-// Whether axe lies along one of the frame's axes: at most one component that
-// is not zero.
-constexpr bool AxeSimple(const Vecteur& axe) {
-    return (axe.x != 0) + (axe.y != 0) + (axe.z != 0) <= 1;
-}
-
 // m turned as an element whose Vecteur is axe turns by the value v: about
 // axe / |axe| by |axe| v. Along one of m's axes that is TournerX, TournerY or
 // TournerZ by the component times v, bit for bit, which the closed-form

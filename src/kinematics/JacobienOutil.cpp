@@ -75,8 +75,9 @@ struct Parcours {
 
     // The turn's rate is axe in m's frame: |axe| about its direction.
     void Tourner(Repere& m, const Vecteur& axe, double v, const Gradient& g) {
-        Vecteur w = Combiner(m.Vx, axe.x, {}, 0);
+        Vecteur w;
         if (AxeSimple(axe)) {
+            w = Combiner(m.Vx, axe.x, {}, 0);
             if (double a = axe.x * v; a != 0) TournerX(m, a);
             w = AjouterMultiple(w, m.Vy, axe.y);
             if (double a = axe.y * v; a != 0) TournerY(m, a);

@@ -67,9 +67,7 @@ std::string AxeIncline(const Robot& r) {
     for (int i = 1; i <= r.NB_axe; ++i) {
         const Element& e = r.Elt(i);
         const Vecteur& v = e.vecteur;
-        if ((e.Type_axe != AxeRotatif && e.Type_axe != AxeCalcule) || (v.x != 0) + (v.y != 0) + (v.z != 0) <= 1) {
-            continue;
-        }
+        if ((e.Type_axe != AxeRotatif && e.Type_axe != AxeCalcule) || AxeSimple(v)) continue;
         return "Type " + std::to_string(r.Type) + " : l'axe " + std::to_string(i) + " tourne autour de (" +
                TexteNombre(v.x) + ", " + TexteNombre(v.y) + ", " + TexteNombre(v.z) +
                "), incliné sur x, y et z : seul le modèle inverse général (Type 4) le prend en charge";

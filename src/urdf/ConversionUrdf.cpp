@@ -62,13 +62,25 @@ Vecteur SansBruit(Vecteur v) {
     return v;
 }
 
+// Robot-file units per URDF unit of the joint: degrees per radian or
+// millimetres per metre.
+double Unite(const urdf::Joint& j) {
+    return Rotatif(j) ? kDegresParRadian : kMillimetresParMetre;
+}
+
+// A rotary axis along x, y or z of the base is stored exactly so, so that the
+// closed-form turns apply; any other keeps its unit direction.
+Vecteur DirectionRotative(const Vecteur& axe) {
+    return AxeDeBase(axe).value_or(SansBruit(axe));
+}
+
 struct Limites {
     int32_t mini = 0, maxi = 0;
 };
 
 Limites LimitesAxe(const urdf::Joint& j) {
     if (j.type == urdf::Joint::CONTINUOUS) return {-360, 360};
-    const double k = Rotatif(j) ? kDegresParRadian : kMillimetresParMetre;
+    const double k = Unite(j);
     const double bas = j.limits ? j.limits->lower * k : 0, haut = j.limits ? j.limits->upper * k : 0;
     constexpr double kMax = std::numeric_limits<int32_t>::max();
     if (!(std::fabs(bas) <= kMax && std::fabs(haut) <= kMax)) {
@@ -90,7 +102,7 @@ Limites LimitesAxe(const urdf::Joint& j) {
 double VitesseAxe(const urdf::Joint& j) {
     const bool rotatif = Rotatif(j);
     if (j.limits && j.limits->velocity > 0 && std::isfinite(j.limits->velocity)) {
-        return j.limits->velocity * (rotatif ? kDegresParRadian : kMillimetresParMetre);
+        return j.limits->velocity * Unite(j);
     }
     return rotatif ? kVitesseRotatif : kVitesseLineaire;
 }
@@ -197,9 +209,7 @@ private:
         }
         Element e;
         const Vecteur axe = AxeZero(j);
-        // A rotary axis along x, y or z of the base is stored exactly so, so
-        // that the closed-form turns apply; any other keeps its unit direction.
-        e.vecteur = Rotatif(j) ? AxeDeBase(axe).value_or(SansBruit(axe)) : SansBruit(axe);
+        e.vecteur = Rotatif(j) ? DirectionRotative(axe) : SansBruit(axe);
         e.Type_axe = Rotatif(j) ? AxeRotatif : AxeLineaire;
         if (j.mimic) Calcule(j, e);
         const Limites l = LimitesAxe(j);
@@ -242,7 +252,7 @@ private:
             e.CalculAxe.push_back(static_cast<float>(signe * indice));
             e.Facteur_calcul = std::fabs(f);
         }
-        e.Decalage_calcul += j.mimic->offset * kDegresParRadian;
+        e.Decalage_calcul += j.mimic->offset * Unite(j);
     }
 
     std::string LienEnfant(const std::string& articulation) const {
@@ -327,9 +337,7 @@ private:
         PosesZero();
     }
 
-    static double EnUnites(const urdf::Joint& j, double v) {
-        return v * (Rotatif(j) ? kDegresParRadian : kMillimetresParMetre);
-    }
+    static double EnUnites(const urdf::Joint& j, double v) { return v * Unite(j); }
 
     static std::string TexteFigee(const urdf::Joint& j, double v) {
         return v == 0 ? "zéro" : TexteNombre(EnUnites(j, v)) + (Rotatif(j) ? " degrés" : " mm");
@@ -376,12 +384,10 @@ private:
     void Suiveur(const urdf::Joint& j, int maitre, int porteur) {
         Element e;
         e.Type_axe = AxeRotatifSeul;
-        const Vecteur axe = AxeZero(j);
-        e.vecteur = AxeDeBase(axe).value_or(SansBruit(axe));
+        e.vecteur = DirectionRotative(AxeZero(j));
         e.Equivalence_Axe = static_cast<int16_t>(maitre);
-        const bool lineaire = !Rotatif(*modele_.getJoint(j.mimic->joint_name));
-        e.Facteur_calcul = j.mimic->multiplier * (lineaire ? kDegresParRadian / kMillimetresParMetre : 1);
-        e.Decalage_calcul = j.mimic->offset * kDegresParRadian;
+        e.Facteur_calcul = j.mimic->multiplier * (Unite(j) / Unite(*modele_.getJoint(j.mimic->joint_name)));
+        e.Decalage_calcul = j.mimic->offset * Unite(j);
         const Limites l = LimitesAxe(j);
         e.Mini_axe = l.mini;
         e.Maxi_axe = l.maxi;

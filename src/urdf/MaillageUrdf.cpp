@@ -7,7 +7,6 @@
 
 #include "base/Conventions.h"
 #include "base/Erreurs.h"
-#include "base/Fichiers.h"
 #include "mesh/LireSTL.h"
 #include "mesh/formats/ErreurFormat.h"
 #include "mesh/formats/LireAssimp.h"
@@ -32,13 +31,6 @@ std::string DansPaquet(const fs::path& dossier, const std::string& paquet, const
     if (dossier.filename() == paquet && EstFichier(dossier / reste)) return (dossier / reste).string();
     if (EstFichier(dossier / paquet / reste)) return (dossier / paquet / reste).string();
     return "";
-}
-
-// The folder holds a package.xml that names `paquet`.
-bool Nomme(const fs::path& dossier, const std::string& paquet) {
-    if (!EstFichier(dossier / "package.xml")) return false;
-    const std::optional<std::string> texte = LireFichier((dossier / "package.xml").string());
-    return texte && NomPaquet(*texte) == paquet;
 }
 
 std::vector<fs::path> Ascendants(const std::string& dossier) {
@@ -66,7 +58,7 @@ std::string ResoudrePaquet(const std::string& adresse, const std::string& dossie
         if (std::string s = DansPaquet(Absolu(d), paquet, reste); !s.empty()) return s;
     }
     for (const fs::path& d : ascendants) {
-        if (Nomme(d, paquet) && EstFichier(d / reste)) return (d / reste).string();
+        if (NomPaquet(d) == paquet && EstFichier(d / reste)) return (d / reste).string();
     }
     for (const fs::path& d : recherche.Dossiers(paquet)) {
         if (EstFichier(d / reste)) return (d / reste).string();

@@ -32,9 +32,9 @@ std::string SansBlancs(const std::string& s) {
     return s.substr(debut, s.find_last_not_of(blancs) + 1 - debut);
 }
 
-bool Existe(const fs::path& p, bool dossier) {
+bool EstDossier(const fs::path& p) {
     std::error_code e;
-    return dossier ? fs::is_directory(p, e) : fs::is_regular_file(p, e);
+    return fs::is_directory(p, e);
 }
 
 // The subfolders, by name, hidden ones left out.
@@ -44,21 +44,29 @@ std::vector<fs::path> SousDossiers(const fs::path& dossier) {
     for (fs::directory_iterator i(dossier, fs::directory_options::skip_permission_denied, e), fin; !e && i != fin;
          i.increment(e)) {
         const fs::path& p = i->path();
-        if (p.filename().string().front() != '.' && Existe(p, true)) sous.push_back(p);
+        if (p.filename().string().front() != '.' && EstDossier(p)) sous.push_back(p);
     }
     std::sort(sous.begin(), sous.end());
     return sous;
 }
 
-}  // namespace
-
-std::string NomPaquet(const std::string& texte) {
+std::string NomDansTexte(const std::string& texte) {
     const std::string t = SansCommentaires(texte);
     const std::size_t debut = t.find("<name>");
     if (debut == std::string::npos) return "";
     const std::size_t fin = t.find("</name>", debut);
     if (fin == std::string::npos) return "";
     return SansBlancs(t.substr(debut + 6, fin - debut - 6));
+}
+
+}  // namespace
+
+std::optional<std::string> NomPaquet(const fs::path& dossier) {
+    const fs::path fichier = dossier / "package.xml";
+    std::error_code e;
+    if (!fs::is_regular_file(fichier, e)) return std::nullopt;
+    const std::optional<std::string> texte = LireFichier(fichier.string());
+    return texte ? NomDansTexte(*texte) : "";
 }
 
 const std::vector<fs::path>& RecherchePaquets::Dossiers(const std::string& nom) {
@@ -80,10 +88,8 @@ void RecherchePaquets::Parcourir(const fs::path& racine, std::set<fs::path>& vus
         std::error_code e;
         const fs::path reel = fs::canonical(dossier, e);
         if (e || !vus.insert(reel).second) continue;
-        if (Existe(dossier / "package.xml", false)) {
-            const std::optional<std::string> texte = LireFichier((dossier / "package.xml").string());
-            const std::string nom = texte ? NomPaquet(*texte) : "";
-            if (!nom.empty()) paquets_[nom].push_back(dossier);
+        if (const std::optional<std::string> nom = NomPaquet(dossier)) {
+            if (!nom->empty()) paquets_[*nom].push_back(dossier);
             continue;
         }
         if (niveau == kProfondeur) continue;

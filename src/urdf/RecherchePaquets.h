@@ -4,15 +4,17 @@
 // the folders given.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace tarvel {
 
-// The name a package.xml's text gives, blanks around it removed; "" when it
-// gives none.
-std::string NomPaquet(const std::string& texte);
+// The name the folder's package.xml gives, blanks around it removed; "" when
+// it gives none or cannot be read; nothing when the folder holds no
+// package.xml.
+std::optional<std::string> NomPaquet(const std::filesystem::path& dossier);
 
 // The package folders below some folders, searched once, on the first
 // question. Each folder is searched with its subfolders down to a few levels,
